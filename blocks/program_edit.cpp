@@ -1,0 +1,182 @@
+// Live monitor and online edit commands, served once per program pass while a
+// circuit is selected.
+#include <cstdint>
+#include <string>
+
+#include "blocks/block_convert.h"
+#include "blocks/blocks.h"
+#include "blocks/program_image.h"
+#include "blocks/program_manager.h"
+#include "device/registers.h"
+#include "engine/engine.h"
+
+namespace blocks {
+namespace {
+
+enum EditCommand : uint16_t {
+  kAddBlock = 1,
+  kRenameBlock = 2,
+  kMoveBlock = 3,
+  kDeleteBlock = 4,
+  kConnectWire = 5,
+  kDisconnectWire = 6,
+  kCreateCircuit = 7,
+  kRenameCircuit = 8,
+  kClearCircuit = 9,
+  kSetBlockParameter = 10,
+  kSaveProgram = 11,
+};
+
+// Outputs reported per block: the mask word has 16 bits.
+constexpr int32_t kMonitorOutputs = 16;
+
+uint16_t Arg(uint32_t k) { return dev_holding_regs[HR_EDIT_ARGS + k]; }
+
+// The packed text of the data registers; false when it does not end inside them.
+bool EditText(std::string& out) {
+  char* buf = ProgramTextBuffer();
+  if (UnpackWordsToText(&dev_holding_regs[HR_EDIT_DATA], HR_EDIT_DATA_WORDS, buf, kProgramTextBufferSize) == 0) {
+    return false;
+  }
+  out.assign(buf);
+  return true;
+}
+
+// Writes whole entries while they fit in IR[102..351]. An entry is written only
+// when it fits with every output valued, so no value is consumed without being
+// reported; the entries that do not fit keep their values for a later pass.
+void WriteMonitor(uint16_t index, DspCircuit& circuit) {
+  uint16_t* mon = &dev_input_regs[IR_MON_DATA];
+  constexpr uint32_t kCapacity = IR_MON_DATA_WORDS;
+  dev_input_regs[IR_MON_COUNT] = 0;
+  uint32_t pos = 0;
+  mon[pos++] = index;
+  const int32_t count = circuit.GetComponentCount();
+  for (int32_t i = 0; i < count; ++i) {
+    DspComponent* b = circuit.GetComponent(i);
+    const int32_t outputs = b->GetOutputCount();
+    if (outputs <= 0) continue;
+    const int32_t reported = outputs < kMonitorOutputs ? outputs : kMonitorOutputs;
+    if (pos + 2 + 2 * static_cast<uint32_t>(reported) > kCapacity) break;
+    mon[pos] = b->GetId();
+    const uint32_t maskAt = pos + 1;
+    pos += 2;
+    uint16_t mask = 0;
+    for (int32_t k = 0; k < reported; ++k) {
+      double v = 0.0;
+      if (!b->GetUpdatedOutputValue(k, v)) continue;
+      const uint32_t bits = FloatBits(ToSingle(v));
+      mon[pos++] = static_cast<uint16_t>(bits);
+      mon[pos++] = static_cast<uint16_t>(bits >> 16);
+      mask = static_cast<uint16_t>(mask | (1u << k));
+    }
+    mon[maskAt] = mask;
+  }
+  dev_input_regs[IR_MON_COUNT] = static_cast<uint16_t>(pos);
+}
+
+void SetBlockParameter(DspCircuit* circuit) {
+  const uint16_t type = Arg(1);
+  const int32_t index = Arg(2);
+  DspParameter value;
+  if (type == DspParameterType::String) {
+    std::string text;
+    if (!EditText(text)) return;
+    value = DspParameter(DspParameterType::String, text);
+  } else if (type == DspParameterType::Float) {
+    const uint32_t bits = (static_cast<uint32_t>(dev_holding_regs[HR_EDIT_DATA + 1]) << 16) |
+                          dev_holding_regs[HR_EDIT_DATA];
+    value = DspParameter(DspParameterType::Float, FloatFromBits(bits));
+  } else if (type == DspParameterType::Int) {
+    value = DspParameter(DspParameterType::Int, static_cast<int32_t>(dev_holding_regs[HR_EDIT_DATA]));
+  } else {
+    return;
+  }
+  DspComponent* block = circuit != nullptr ? circuit->GetComponentById(Arg(0)) : nullptr;
+  if (block != nullptr) block->SetParameter(index, value);
+}
+
+// Answers false when the pass must end with the command left pending.
+bool RunCommand(uint16_t command, uint16_t selector, DspCircuit* selected) {
+  switch (command) {
+    case kAddBlock: {
+      if (IsLoadAborted()) return false;
+      if (selected == nullptr) break;
+      if (DspComponent* b = CreateBlock(selector, Arg(0), Arg(1))) {
+        b->SetPosition(Arg(2), Arg(3));
+        b->SetName(std::string());
+      }
+      break;
+    }
+    case kRenameBlock: {
+      std::string text;
+      if (!EditText(text) || selected == nullptr) break;
+      if (DspComponent* b = selected->GetComponentById(Arg(0))) b->SetName(text);
+      break;
+    }
+    case kMoveBlock:
+      if (selected == nullptr) break;
+      if (DspComponent* b = selected->GetComponentById(Arg(0))) b->SetPosition(Arg(1), Arg(2));
+      break;
+    case kDeleteBlock:
+      if (selected == nullptr) break;
+      if (DspComponent* b = selected->GetComponentById(Arg(0))) {
+        selected->RemoveComponent(b);
+        delete b;
+      }
+      break;
+    case kConnectWire:
+      if (selected == nullptr) break;
+      selected->ConnectOutputToInput(Arg(0), static_cast<int16_t>(Arg(1)), Arg(2), static_cast<int16_t>(Arg(3)));
+      break;
+    case kDisconnectWire:
+      if (selected == nullptr) break;
+      selected->DisconnectOutputFromInput(Arg(0), static_cast<int16_t>(Arg(1)), Arg(2),
+                                          static_cast<int16_t>(Arg(3)));
+      break;
+    case kCreateCircuit:
+      if (DspCircuit* c = GetBlockCircuit(Arg(0))) {
+        dev_input_regs[IR_MON_COUNT] = 0;
+        c->SetUsed();
+        c->SetName(std::string());
+      }
+      break;
+    case kRenameCircuit: {
+      std::string text;
+      if (!EditText(text)) break;
+      if (DspCircuit* c = GetBlockCircuit(Arg(0))) c->SetName(text);
+      break;
+    }
+    case kClearCircuit:
+      if (DspCircuit* c = GetBlockCircuit(Arg(0))) {
+        if (c->IsUsed()) {
+          DestroyCircuitBlocks(*c);
+          c->ClearUsed();
+        }
+      }
+      break;
+    case kSetBlockParameter:
+      SetBlockParameter(selected);
+      break;
+    case kSaveProgram:
+      SaveBlockProgram();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ServeEditWindow(uint16_t selector) {
+  // A selector of 30..65534, or a circuit that does not exist, selects nothing:
+  // no monitor, and the commands on the selected circuit do nothing.
+  DspCircuit* selected = GetBlockCircuit(selector);
+  if (selected != nullptr && selected->IsUsed()) WriteMonitor(selector, *selected);
+  if (!RunCommand(dev_holding_regs[HR_EDIT_COMMAND], selector, selected)) return false;
+  dev_holding_regs[HR_EDIT_COMMAND] = 0;
+  return true;
+}
+
+}  // namespace blocks

@@ -1,0 +1,66 @@
+#include "device/cformat.h"
+
+#include <locale.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<locale_t> c_locale{static_cast<locale_t>(nullptr)};
+
+locale_t CLocale() {
+  locale_t loc = c_locale.load(std::memory_order_acquire);
+  if (loc != static_cast<locale_t>(nullptr)) return loc;
+  locale_t made = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  if (made == static_cast<locale_t>(nullptr)) return made;
+  locale_t expected = static_cast<locale_t>(nullptr);
+  if (!c_locale.compare_exchange_strong(expected, made, std::memory_order_acq_rel)) {
+    freelocale(made);
+    return expected;
+  }
+  return made;
+}
+
+}  // namespace
+
+DevCLocaleScope::DevCLocaleScope() : previous_(nullptr) {
+  locale_t loc = CLocale();
+  if (loc != static_cast<locale_t>(nullptr)) previous_ = uselocale(loc);
+}
+
+DevCLocaleScope::~DevCLocaleScope() {
+  if (previous_ != nullptr) uselocale(static_cast<locale_t>(previous_));
+}
+
+int dev_vsnprintf_c(char* buffer, size_t size, const char* format, va_list args) {
+  DevCLocaleScope scope;
+  return vsnprintf(buffer, size, format, args);
+}
+
+int dev_snprintf_c(char* buffer, size_t size, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = dev_vsnprintf_c(buffer, size, format, args);
+  va_end(args);
+  return n;
+}
+
+double dev_strtod_c(const char* text, char** end) {
+  locale_t loc = CLocale();
+  if (loc == static_cast<locale_t>(nullptr)) {
+    DevCLocaleScope scope;
+    return strtod(text, end);
+  }
+  return strtod_l(text, end, loc);
+}
+
+float dev_strtof_c(const char* text, char** end) {
+  locale_t loc = CLocale();
+  if (loc == static_cast<locale_t>(nullptr)) {
+    DevCLocaleScope scope;
+    return strtof(text, end);
+  }
+  return strtof_l(text, end, loc);
+}

@@ -1,0 +1,23 @@
+// Number formatting and parsing in the "C" locale, whatever locale the host
+// has set: "21.5" stays "21.5" for a host that runs with a German locale.
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+
+int dev_snprintf_c(char* buffer, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+int dev_vsnprintf_c(char* buffer, size_t size, const char* format, va_list args);
+double dev_strtod_c(const char* text, char** end);
+float dev_strtof_c(const char* text, char** end);
+
+// Runs the calling thread in the "C" locale for the scope's lifetime (for code
+// that formats through the C library itself, such as the Lua interpreter).
+class DevCLocaleScope {
+ public:
+  DevCLocaleScope();
+  ~DevCLocaleScope();
+  DevCLocaleScope(const DevCLocaleScope&) = delete;
+  DevCLocaleScope& operator=(const DevCLocaleScope&) = delete;
+
+ private:
+  void* previous_;
+};

@@ -1,0 +1,14 @@
+#include "device/variant_texts.h"
+
+namespace {
+
+const char* const kIoVariants[16] = {"1x0-10Vin / 2xDI / 2x0-10Vout", "1x0-10Vin / 2xDI / 2xOC", "", "", "", "", "", "", "",
+                                     "", "", "", "", "", "", ""};
+const char* const kCommVariants[16] = {"2xRS485", "2xRS485", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+constexpr unsigned kDeviceVariant = 0;
+
+}  // namespace
+
+const char* dev_io_variant_text() { return kIoVariants[kDeviceVariant]; }
+
+const char* dev_comm_variant_text() { return kCommVariants[kDeviceVariant]; }

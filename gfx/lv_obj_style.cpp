@@ -1,0 +1,940 @@
+// Styles of objects: the style list, local properties, resolution and refresh.
+#include "lv_obj_priv.h"
+
+#include <string.h>
+
+static bool style_refr = true;
+
+static lv_style_t * get_local_style(lv_obj_t * obj, lv_style_selector_t selector, bool create)
+{
+    for(uint32_t i = 0; i < obj->style_cnt; i++) {
+        if(obj->styles[i].is_local && obj->styles[i].selector == selector) return obj->styles[i].style;
+    }
+    if(!create || obj->style_cnt == 63) return nullptr;
+    lv_style_t * style = static_cast<lv_style_t *>(lv_mem_alloc(sizeof(lv_style_t)));
+    if(style == nullptr) return nullptr;
+    _lv_obj_style_t * arr = static_cast<_lv_obj_style_t *>(
+        lv_mem_realloc(obj->styles, sizeof(_lv_obj_style_t) * (obj->style_cnt + 1u)));
+    if(arr == nullptr) {
+        lv_mem_free(style);
+        return nullptr;
+    }
+    obj->styles = arr;
+    lv_style_init(style);
+    // Local styles go first: they win over added styles.
+    memmove(&arr[1], &arr[0], obj->style_cnt * sizeof(_lv_obj_style_t));
+    obj->style_cnt++;
+    memset(&arr[0], 0, sizeof(arr[0]));
+    arr[0].style = style;
+    arr[0].selector = selector & 0xFFFFFF;
+    arr[0].is_local = 1;
+    return style;
+}
+
+static bool prop_is_inherited(lv_style_prop_t prop) { return lv_style_prop_has_flag(prop, LV_STYLE_PROP_INHERIT); }
+
+static void refresh_children_style(lv_obj_t * obj)
+{
+    for(uint32_t i = 0; i < obj->child_cnt; i++) {
+        lv_obj_t * child = obj->children[i];
+        lv_obj_invalidate(child);
+        lv_event_send(child, LV_EVENT_STYLE_CHANGED, nullptr);
+        lv_obj_invalidate(child);
+        refresh_children_style(child);
+    }
+}
+
+// Finds the value for one part in the object's state; false if no style of the object sets it.
+static bool get_prop_core(const lv_obj_t * obj, lv_part_t part, lv_style_prop_t prop, lv_style_value_t * v)
+{
+    lv_state_t state = obj->state;
+    lv_state_t state_inv = (lv_state_t)~state;
+    int32_t weight = -1;
+    lv_style_value_t value_tmp;
+    for(uint32_t i = 0; i < obj->style_cnt; i++) {
+        const _lv_obj_style_t * os = &obj->styles[i];
+        lv_part_t part_act = lv_obj_style_get_selector_part(os->selector);
+        if(part_act != part) continue;
+        lv_state_t state_act = lv_obj_style_get_selector_state(os->selector);
+        if(state_act & state_inv) continue;
+        if((int32_t)state_act <= weight) continue;
+        if(lv_style_get_prop(os->style, prop, &value_tmp) == LV_STYLE_RES_FOUND) {
+            *v = value_tmp;
+            if(state_act == state) return true;
+            weight = state_act;
+        }
+    }
+    return weight >= 0;
+}
+
+extern "C" {
+
+void lv_obj_add_style(lv_obj_t * obj, lv_style_t * style, lv_style_selector_t selector)
+{
+    if(obj == nullptr || style == nullptr || obj->style_cnt == 63) return;
+    _lv_obj_style_t * arr = static_cast<_lv_obj_style_t *>(
+        lv_mem_realloc(obj->styles, sizeof(_lv_obj_style_t) * (obj->style_cnt + 1u)));
+    if(arr == nullptr) return;
+    obj->styles = arr;
+    // After the local and transition styles, before the earlier added ones.
+    uint32_t i;
+    for(i = 0; i < obj->style_cnt; i++) {
+        if(!arr[i].is_trans && !arr[i].is_local) break;
+    }
+    memmove(&arr[i + 1], &arr[i], (obj->style_cnt - i) * sizeof(_lv_obj_style_t));
+    obj->style_cnt++;
+    memset(&arr[i], 0, sizeof(arr[i]));
+    arr[i].style = style;
+    arr[i].selector = selector & 0xFFFFFF;
+    lv_obj_refresh_style(obj, selector, LV_STYLE_PROP_ANY);
+}
+
+void lv_obj_remove_style(lv_obj_t * obj, lv_style_t * style, lv_style_selector_t selector)
+{
+    if(obj == nullptr) return;
+    lv_state_t state = lv_obj_style_get_selector_state(selector);
+    lv_part_t part = lv_obj_style_get_selector_part(selector);
+    lv_style_prop_t prop = LV_STYLE_PROP_ANY;
+    if(style && style->prop_cnt == 0) prop = LV_STYLE_PROP_INV;
+    bool deleted = false;
+    uint32_t i = 0;
+    while(i < obj->style_cnt) {
+        lv_state_t state_act = lv_obj_style_get_selector_state(obj->styles[i].selector);
+        lv_part_t part_act = lv_obj_style_get_selector_part(obj->styles[i].selector);
+        if((state != LV_STATE_ANY && state_act != state) || (part != LV_PART_ANY && part_act != part) ||
+           (style != nullptr && style != obj->styles[i].style)) {
+            i++;
+            continue;
+        }
+        if(obj->styles[i].is_local || obj->styles[i].is_trans) {
+            lv_style_reset(obj->styles[i].style);
+            lv_mem_free(obj->styles[i].style);
+            obj->styles[i].style = nullptr;
+        }
+        memmove(&obj->styles[i], &obj->styles[i + 1], (obj->style_cnt - i - 1) * sizeof(_lv_obj_style_t));
+        obj->style_cnt--;
+        deleted = true;
+    }
+    if(obj->style_cnt == 0 && obj->styles) {
+        lv_mem_free(obj->styles);
+        obj->styles = nullptr;
+    }
+    if(deleted && prop != LV_STYLE_PROP_INV) lv_obj_refresh_style(obj, part, prop);
+}
+
+static lv_obj_tree_walk_res_t report_cb(lv_obj_t * obj, void * user_data)
+{
+    lv_style_t * style = static_cast<lv_style_t *>(user_data);
+    for(uint32_t i = 0; i < obj->style_cnt; i++) {
+        if(style == nullptr || obj->styles[i].style == style) {
+            lv_obj_refresh_style(obj, LV_PART_ANY, LV_STYLE_PROP_ANY);
+            break;
+        }
+    }
+    return LV_OBJ_TREE_WALK_NEXT;
+}
+
+void lv_obj_report_style_change(lv_style_t * style)
+{
+    if(!style_refr) return;
+    lv_obj_tree_walk(nullptr, report_cb, style);
+}
+
+void lv_obj_refresh_style(lv_obj_t * obj, lv_style_selector_t selector, lv_style_prop_t prop)
+{
+    LV_UNUSED(selector);
+    if(obj == nullptr || !style_refr) return;
+    lv_obj_invalidate(obj);
+    uint8_t flags = _lv_style_prop_lookup_flags(prop);
+    if(flags & (LV_STYLE_PROP_LAYOUT_REFR | LV_STYLE_PROP_PARENT_LAYOUT_REFR)) {
+        lv_obj_mark_layout_as_dirty(obj);
+        if(obj->parent) lv_obj_mark_layout_as_dirty(obj->parent);
+    }
+    if(flags & LV_STYLE_PROP_EXT_DRAW) lv_obj_refresh_ext_draw_size(obj);
+    lv_event_send(obj, LV_EVENT_STYLE_CHANGED, nullptr);
+    lv_obj_invalidate(obj);
+    if(prop == LV_STYLE_PROP_ANY || prop_is_inherited(prop)) refresh_children_style(obj);
+}
+
+void lv_obj_enable_style_refresh(bool en) { style_refr = en; }
+
+lv_style_value_t lv_obj_get_style_prop(const lv_obj_t * obj, lv_part_t part, lv_style_prop_t prop)
+{
+    lv_style_value_t v;
+    bool inherit = prop_is_inherited(prop);
+    const lv_obj_t * o = obj;
+    lv_part_t p = part;
+    while(o) {
+        if(get_prop_core(o, p, prop, &v)) return v;
+        if(!inherit) break;
+        // Inherited values come from the main part of the parents.
+        o = o->parent;
+        p = LV_PART_MAIN;
+    }
+    if(obj && part == LV_PART_MAIN && (prop == LV_STYLE_WIDTH || prop == LV_STYLE_HEIGHT)) {
+        const lv_obj_class_t * cls = obj->class_p;
+        while(cls) {
+            if(prop == LV_STYLE_WIDTH ? cls->width_def != 0 : cls->height_def != 0) break;
+            cls = cls->base_class;
+        }
+        v.num = cls ? (prop == LV_STYLE_WIDTH ? cls->width_def : cls->height_def) : 0;
+        return v;
+    }
+    return lv_style_prop_get_default(prop);
+}
+
+void lv_obj_set_local_style_prop(lv_obj_t * obj, lv_style_prop_t prop, lv_style_value_t value,
+                                 lv_style_selector_t selector)
+{
+    if(obj == nullptr) return;
+    lv_style_t * style = get_local_style(obj, selector, true);
+    if(style == nullptr) return;
+    lv_style_set_prop(style, prop, value);
+    lv_obj_refresh_style(obj, selector, prop);
+}
+
+lv_style_res_t lv_obj_get_local_style_prop(lv_obj_t * obj, lv_style_prop_t prop, lv_style_value_t * value,
+                                           lv_style_selector_t selector)
+{
+    if(obj == nullptr) return LV_STYLE_RES_NOT_FOUND;
+    lv_style_t * style = get_local_style(obj, selector, false);
+    if(style == nullptr) return LV_STYLE_RES_NOT_FOUND;
+    return lv_style_get_prop(style, prop, value);
+}
+
+bool lv_obj_remove_local_style_prop(lv_obj_t * obj, lv_style_prop_t prop, lv_style_selector_t selector)
+{
+    if(obj == nullptr) return false;
+    uint32_t i;
+    for(i = 0; i < obj->style_cnt; i++) {
+        if(obj->styles[i].is_local && obj->styles[i].selector == (selector & 0xFFFFFF)) break;
+    }
+    if(i == obj->style_cnt) return false;
+    bool res = lv_style_remove_prop(obj->styles[i].style, prop);
+    if(res) lv_obj_refresh_style(obj, selector, prop);
+    return res;
+}
+
+lv_text_align_t lv_obj_calculate_style_text_align(const lv_obj_t * obj, lv_part_t part, const char * txt)
+{
+    LV_UNUSED(txt);
+    lv_text_align_t align = lv_obj_get_style_text_align(obj, part);
+    if(align == LV_TEXT_ALIGN_AUTO) align = LV_TEXT_ALIGN_LEFT;
+    return align;
+}
+
+lv_opa_t lv_obj_get_style_opa_recursive(const lv_obj_t * obj, lv_part_t part)
+{
+    uint32_t opa_final = LV_OPA_COVER;
+    lv_part_t p = part;
+    for(; obj; obj = obj->parent, p = LV_PART_MAIN) {
+        lv_opa_t o = lv_obj_get_style_opa(obj, p);
+        if(o <= LV_OPA_MIN) return LV_OPA_TRANSP;
+        if(o < LV_OPA_MAX) opa_final = (opa_final * o) >> 8;
+    }
+    if(opa_final <= LV_OPA_MIN) return LV_OPA_TRANSP;
+    if(opa_final >= LV_OPA_MAX) return LV_OPA_COVER;
+    return (lv_opa_t)opa_final;
+}
+
+void _lv_obj_state_changed(lv_obj_t * obj, lv_state_t prev_state, lv_state_t new_state)
+{
+    // Only styles whose state differs between the two states can change anything.
+    lv_state_t diff = (lv_state_t)(prev_state ^ new_state);
+    bool affected = false;
+    for(const lv_obj_t * o = obj; o && !affected; o = o->parent) {
+        for(uint32_t i = 0; i < o->style_cnt; i++) {
+            if(lv_obj_style_get_selector_state(o->styles[i].selector) & diff) {
+                affected = true;
+                break;
+            }
+        }
+        if(o == obj) continue;
+        break;
+    }
+    if(!affected) {
+        // Children may style this state too (inherited text colours and the like).
+        lv_obj_invalidate(obj);
+        return;
+    }
+    lv_obj_invalidate(obj);
+    lv_obj_refresh_ext_draw_size(obj);
+    lv_obj_mark_layout_as_dirty(obj);
+    lv_event_send(obj, LV_EVENT_STYLE_CHANGED, nullptr);
+    refresh_children_style(obj);
+    lv_obj_invalidate(obj);
+}
+
+void lv_obj_set_style_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_min_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_MIN_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_max_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_MAX_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_HEIGHT, v, selector);
+}
+
+void lv_obj_set_style_min_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_MIN_HEIGHT, v, selector);
+}
+
+void lv_obj_set_style_max_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_MAX_HEIGHT, v, selector);
+}
+
+void lv_obj_set_style_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_X, v, selector);
+}
+
+void lv_obj_set_style_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_Y, v, selector);
+}
+
+void lv_obj_set_style_align(lv_obj_t * obj, lv_align_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ALIGN, v, selector);
+}
+
+void lv_obj_set_style_layout(lv_obj_t * obj, uint16_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_LAYOUT, v, selector);
+}
+
+void lv_obj_set_style_radius(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_RADIUS, v, selector);
+}
+
+void lv_obj_set_style_pad_top(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_TOP, v, selector);
+}
+
+void lv_obj_set_style_pad_bottom(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_BOTTOM, v, selector);
+}
+
+void lv_obj_set_style_pad_left(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_LEFT, v, selector);
+}
+
+void lv_obj_set_style_pad_right(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_RIGHT, v, selector);
+}
+
+void lv_obj_set_style_pad_row(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_ROW, v, selector);
+}
+
+void lv_obj_set_style_pad_column(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_COLUMN, v, selector);
+}
+
+void lv_obj_set_style_base_dir(lv_obj_t * obj, lv_base_dir_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BASE_DIR, v, selector);
+}
+
+void lv_obj_set_style_clip_corner(lv_obj_t * obj, bool value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_CLIP_CORNER, v, selector);
+}
+
+void lv_obj_set_style_bg_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_COLOR, v, selector);
+}
+
+void lv_obj_set_style_bg_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_OPA, v, selector);
+}
+
+void lv_obj_set_style_bg_grad_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_GRAD_COLOR, v, selector);
+}
+
+void lv_obj_set_style_bg_grad_dir(lv_obj_t * obj, lv_grad_dir_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_GRAD_DIR, v, selector);
+}
+
+void lv_obj_set_style_bg_main_stop(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_MAIN_STOP, v, selector);
+}
+
+void lv_obj_set_style_bg_grad_stop(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_GRAD_STOP, v, selector);
+}
+
+void lv_obj_set_style_bg_grad(lv_obj_t * obj, const lv_grad_dsc_t * value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.ptr = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_GRAD, v, selector);
+}
+
+void lv_obj_set_style_bg_dither_mode(lv_obj_t * obj, lv_dither_mode_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_DITHER_MODE, v, selector);
+}
+
+void lv_obj_set_style_bg_img_src(lv_obj_t * obj, const void * value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.ptr = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_SRC, v, selector);
+}
+
+void lv_obj_set_style_bg_img_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_OPA, v, selector);
+}
+
+void lv_obj_set_style_bg_img_recolor(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_RECOLOR, v, selector);
+}
+
+void lv_obj_set_style_bg_img_recolor_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_RECOLOR_OPA, v, selector);
+}
+
+void lv_obj_set_style_bg_img_tiled(lv_obj_t * obj, bool value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_TILED, v, selector);
+}
+
+void lv_obj_set_style_border_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_COLOR, v, selector);
+}
+
+void lv_obj_set_style_border_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_OPA, v, selector);
+}
+
+void lv_obj_set_style_border_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_border_side(lv_obj_t * obj, lv_border_side_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_SIDE, v, selector);
+}
+
+void lv_obj_set_style_border_post(lv_obj_t * obj, bool value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_POST, v, selector);
+}
+
+void lv_obj_set_style_outline_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_OUTLINE_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_outline_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_OUTLINE_COLOR, v, selector);
+}
+
+void lv_obj_set_style_outline_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_OUTLINE_OPA, v, selector);
+}
+
+void lv_obj_set_style_outline_pad(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_OUTLINE_PAD, v, selector);
+}
+
+void lv_obj_set_style_shadow_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_shadow_ofs_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_OFS_X, v, selector);
+}
+
+void lv_obj_set_style_shadow_ofs_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_OFS_Y, v, selector);
+}
+
+void lv_obj_set_style_shadow_spread(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_SPREAD, v, selector);
+}
+
+void lv_obj_set_style_shadow_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_COLOR, v, selector);
+}
+
+void lv_obj_set_style_shadow_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_OPA, v, selector);
+}
+
+void lv_obj_set_style_img_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_IMG_OPA, v, selector);
+}
+
+void lv_obj_set_style_img_recolor(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_IMG_RECOLOR, v, selector);
+}
+
+void lv_obj_set_style_img_recolor_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_IMG_RECOLOR_OPA, v, selector);
+}
+
+void lv_obj_set_style_line_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_line_dash_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_DASH_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_line_dash_gap(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_DASH_GAP, v, selector);
+}
+
+void lv_obj_set_style_line_rounded(lv_obj_t * obj, bool value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_ROUNDED, v, selector);
+}
+
+void lv_obj_set_style_line_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_COLOR, v, selector);
+}
+
+void lv_obj_set_style_line_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_OPA, v, selector);
+}
+
+void lv_obj_set_style_arc_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_arc_rounded(lv_obj_t * obj, bool value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_ROUNDED, v, selector);
+}
+
+void lv_obj_set_style_arc_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_COLOR, v, selector);
+}
+
+void lv_obj_set_style_arc_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_OPA, v, selector);
+}
+
+void lv_obj_set_style_arc_img_src(lv_obj_t * obj, const void * value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.ptr = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_IMG_SRC, v, selector);
+}
+
+void lv_obj_set_style_text_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.color = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_COLOR, v, selector);
+}
+
+void lv_obj_set_style_text_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_OPA, v, selector);
+}
+
+void lv_obj_set_style_text_font(lv_obj_t * obj, const lv_font_t * value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.ptr = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_FONT, v, selector);
+}
+
+void lv_obj_set_style_text_letter_space(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_LETTER_SPACE, v, selector);
+}
+
+void lv_obj_set_style_text_line_space(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_LINE_SPACE, v, selector);
+}
+
+void lv_obj_set_style_text_decor(lv_obj_t * obj, lv_text_decor_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_DECOR, v, selector);
+}
+
+void lv_obj_set_style_text_align(lv_obj_t * obj, lv_text_align_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_ALIGN, v, selector);
+}
+
+void lv_obj_set_style_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_OPA, v, selector);
+}
+
+void lv_obj_set_style_color_filter_dsc(lv_obj_t * obj, const lv_color_filter_dsc_t * value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.ptr = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_COLOR_FILTER_DSC, v, selector);
+}
+
+void lv_obj_set_style_color_filter_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_COLOR_FILTER_OPA, v, selector);
+}
+
+void lv_obj_set_style_anim(lv_obj_t * obj, const void * value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.ptr = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ANIM, v, selector);
+}
+
+void lv_obj_set_style_anim_time(lv_obj_t * obj, uint32_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ANIM_TIME, v, selector);
+}
+
+void lv_obj_set_style_anim_speed(lv_obj_t * obj, uint32_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_ANIM_SPEED, v, selector);
+}
+
+void lv_obj_set_style_transition(lv_obj_t * obj, const lv_style_transition_dsc_t * value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.ptr = value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSITION, v, selector);
+}
+
+void lv_obj_set_style_blend_mode(lv_obj_t * obj, lv_blend_mode_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_BLEND_MODE, v, selector);
+}
+
+void lv_obj_set_style_transform_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_WIDTH, v, selector);
+}
+
+void lv_obj_set_style_transform_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_HEIGHT, v, selector);
+}
+
+void lv_obj_set_style_translate_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSLATE_X, v, selector);
+}
+
+void lv_obj_set_style_translate_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSLATE_Y, v, selector);
+}
+
+void lv_obj_set_style_transform_zoom(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_ZOOM, v, selector);
+}
+
+void lv_obj_set_style_transform_angle(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_ANGLE, v, selector);
+}
+
+void lv_obj_set_style_transform_pivot_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_PIVOT_X, v, selector);
+}
+
+void lv_obj_set_style_transform_pivot_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
+{
+    lv_style_value_t v;
+    v.num = 0;
+    v.num = (int32_t)value;
+    lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_PIVOT_Y, v, selector);
+}
+
+} // extern "C"

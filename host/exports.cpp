@@ -1,0 +1,45 @@
+// The fourteen functions the host calls; nothing else leaves the library.
+#include "device/device.h"
+#include "device/register_access.h"
+#include "host/host_display.h"
+#include "host/roomctl.h"
+
+#define ROOMCTL_EXPORT extern "C" __attribute__((visibility("default")))
+
+ROOMCTL_EXPORT void VQ_ReadMultipleHoldingRegs(uint16_t start, uint16_t* buffer, uint16_t count) {
+  dev_read_holding_regs(start, buffer, count);
+}
+
+ROOMCTL_EXPORT void VQ_WriteMultipleHoldingRegs(uint16_t start, const uint16_t* buffer, uint16_t count) {
+  dev_write_holding_regs(start, buffer, count);
+}
+
+ROOMCTL_EXPORT void VQ_WriteSingleHoldingReg(uint16_t index, uint16_t value) { dev_write_holding_reg(index, value); }
+
+ROOMCTL_EXPORT void VQ_ReadMultipleInputRegs(uint16_t start, uint16_t* buffer, uint16_t count) {
+  dev_read_input_regs(start, buffer, count);
+}
+
+ROOMCTL_EXPORT uint16_t VQ_ReadSingleInputReg(uint16_t index) { return dev_read_input_reg(index); }
+
+ROOMCTL_EXPORT void VQ_WriteSingleInputReg(uint16_t index, uint16_t value) { dev_write_input_reg(index, value); }
+
+ROOMCTL_EXPORT void VQ_Device_UI_init(const uint8_t* settingsBlock, const uint8_t* userVarBlock,
+                                      const uint8_t* uiConfigBlock, const char* imagePath,
+                                      const uint16_t* blockProgramBlock) {
+  dev_device_start(settingsBlock, userVarBlock, uiConfigBlock, imagePath, blockProgramBlock);
+}
+
+ROOMCTL_EXPORT void VQ_LVGL_proccess(void) { dev_process(); }
+
+ROOMCTL_EXPORT void VQ_Device_Close(void) { dev_device_close(); }
+
+ROOMCTL_EXPORT void VQ_LVGL_deinit(void) { host_gfx_end(); }
+
+ROOMCTL_EXPORT void VQ_SetDateTimeOffset(int32_t seconds) { host_datetime_offset = seconds; }
+
+ROOMCTL_EXPORT void VQ_LVGL_init(roomctl_frame_cb callback) { host_gfx_start(callback); }
+
+ROOMCTL_EXPORT void VQ_LVGL_Flush(void* destination) { host_frame_copy(destination); }
+
+ROOMCTL_EXPORT void VQ_LVGL_SendMouseEvent(int32_t x, int32_t y, int32_t state) { host_pointer_set(x, y, state); }
