@@ -16,7 +16,10 @@ void dev_program_load(const uint16_t* image) {
   fake.loaded_program.assign(image, image + 1 + image[0]);
 }
 void dev_program_tick(uint64_t) { fake.calls.push_back("program_tick"); }
-void dev_report_heap_total(uint32_t bytes) { fake.heap_reports.push_back(bytes); }
+void dev_report_heap_total(uint32_t bytes) {
+  if (fake.heap_report_count < 64) fake.heap_reports[fake.heap_report_count] = bytes;
+  ++fake.heap_report_count;
+}
 void dev_picture_driver_init() { fake.calls.push_back("picture_driver_init"); }
 void dev_ui_init() {
   fake.calls.push_back("ui_init");

@@ -10,7 +10,9 @@
 struct FakeLinks {
   std::vector<std::string> calls;
   std::vector<uint16_t> loaded_program;  // words of the image at load time
-  std::vector<uint32_t> heap_reports;
+  // Filled from inside allocations: fixed storage, no allocation of its own.
+  uint32_t heap_reports[64] = {};
+  size_t heap_report_count = 0;
   bool locked = false;
   uint32_t locked_index = 0xFFFFFFFFu;
   uint32_t timer_delay = 30;
