@@ -33,18 +33,6 @@ inline bool IsTrue(double v) { return static_cast<uint32_t>(static_cast<uint64_t
 // Logic values travel as 1.0 and 0.0.
 inline double LogicValue(bool b) { return b ? 1.0 : 0.0; }
 
-// Nearest single-precision value, overflowing to infinity like IEEE rounding
-// (a plain cast of a double beyond the float range is undefined).
-inline float ToSingle(double v) {
-  constexpr double kMax = static_cast<double>(std::numeric_limits<float>::max());
-  // Halfway between FLT_MAX and 2^128: at or beyond it round-to-nearest gives infinity.
-  constexpr double kOverflow = 0x1.ffffffp127;
-  if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
-  if (v > kMax) return v >= kOverflow ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::max();
-  if (v < -kMax) return v <= -kOverflow ? -std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::max();
-  return static_cast<float>(v);
-}
-
 inline uint32_t FloatBits(float f) {
   uint32_t bits;
   std::memcpy(&bits, &f, sizeof bits);
@@ -55,6 +43,26 @@ inline float FloatFromBits(uint32_t bits) {
   float f;
   std::memcpy(&f, &bits, sizeof f);
   return f;
+}
+
+// Nearest single-precision value, overflowing to infinity like IEEE rounding
+// (a plain cast of a double beyond the float range is undefined). A NaN keeps
+// its sign and the top of its payload and comes out quiet, as the hardware
+// conversion does, so a float pattern that was widened converts back unchanged.
+inline float ToSingle(double v) {
+  constexpr double kMax = static_cast<double>(std::numeric_limits<float>::max());
+  // Halfway between FLT_MAX and 2^128: at or beyond it round-to-nearest gives infinity.
+  constexpr double kOverflow = 0x1.ffffffp127;
+  if (std::isnan(v)) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const uint32_t sign = static_cast<uint32_t>(bits >> 32) & 0x80000000u;
+    const uint32_t payload = static_cast<uint32_t>(bits >> 29) & 0x007FFFFFu;
+    return FloatFromBits(sign | 0x7FC00000u | payload);
+  }
+  if (v > kMax) return v >= kOverflow ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::max();
+  if (v < -kMax) return v <= -kOverflow ? -std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::max();
+  return static_cast<float>(v);
 }
 
 // A float parameter holding seconds as whole milliseconds: widened, times

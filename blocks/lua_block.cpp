@@ -1,6 +1,5 @@
 #include "blocks/lua_block.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -9,7 +8,11 @@
 #include "blocks/block_convert.h"
 #include "blocks/blocks.h"
 #include "device/clock.h"
+#include "device/heap.h"
 #include "device/registers.h"
+
+static_assert(sizeof(lua_Number) == sizeof(float) && sizeof(lua_Integer) == 4,
+              "the script interpreter is built with 32-bit numbers (LUA_32BITS)");
 
 namespace {
 
@@ -21,26 +24,47 @@ const char* const kInputNames[DspScriptLuaE8A4::kInputCount] = {"E1", "E2", "E3"
                                                                  "E5", "E6", "E7", "E8"};
 const char* const kOutputNames[DspScriptLuaE8A4::kOutputCount] = {"A1", "A2", "A3", "A4"};
 
-// Every byte of every interpreter goes through here; a size of 0 releases the
-// block and answers null.
-void* ScriptHeapResize(void* block, size_t size) {
-  if (size == 0) {
-    std::free(block);
-    return nullptr;
-  }
-  return std::realloc(block, size);
-}
+// Every byte of every interpreter goes through here, counted by the heap
+// gauge; a size of 0 releases the block and answers null.
+void* ScriptHeapResize(void* block, size_t size) { return dev_realloc(block, size); }
 
 // Error value raised when a call has used up its instructions; no allocation
 // is needed to raise it.
-char g_budgetSpent;
+char g_budgetError;
+
+// The state's extra space holds the address of its block's budget flag.
+bool& BudgetSpent(lua_State* L) { return **static_cast<bool**>(lua_getextraspace(L)); }
 
 // Fires once the budget of a call is spent. From then on every instruction
 // raises again, so a script that catches the error with pcall cannot go on.
 void BudgetHook(lua_State* L, lua_Debug*) {
+  BudgetSpent(L) = true;
   lua_sethook(L, BudgetHook, LUA_MASKCOUNT, 1);
-  lua_pushlightuserdata(L, &g_budgetSpent);
+  lua_pushlightuserdata(L, &g_budgetError);
   lua_error(L);
+}
+
+// Message handler of xpcall. An error raised by the hook reaches the handler
+// with hooks still off, so once the budget is spent the script's handler is
+// not run and the error passes unchanged.
+int GuardedHandler(lua_State* L) {
+  if (BudgetSpent(L)) return 1;
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 1);
+  return 1;
+}
+
+// xpcall(f, msgh, ...) with the handler wrapped by GuardedHandler.
+int GuardedXpcall(lua_State* L) {
+  luaL_checktype(L, 2, LUA_TFUNCTION);
+  lua_pushvalue(L, 2);
+  lua_pushcclosure(L, GuardedHandler, 1);
+  lua_replace(L, 2);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  return lua_gettop(L);
 }
 
 // load() for text chunks only: the mode argument is replaced by "t".
@@ -220,10 +244,15 @@ void DspScriptLuaE8A4::CloseState() {
   luaState_ = nullptr;
 }
 
+void DspScriptLuaE8A4::StartBudget() {
+  budgetSpent_ = false;
+  lua_sethook(luaState_, BudgetHook, LUA_MASKCOUNT, kInstructionBudget);
+}
+
 bool DspScriptLuaE8A4::RunProtected(int (*step)(lua_State*)) {
   lua_State* L = luaState_;
   const int top = lua_gettop(L);
-  lua_sethook(L, BudgetHook, LUA_MASKCOUNT, kInstructionBudget);
+  StartBudget();
   lua_pushcfunction(L, step);
   lua_pushlightuserdata(L, this);
   const int status = lua_pcall(L, 1, 0, 0);
@@ -246,6 +275,9 @@ int DspScriptLuaE8A4::OpenLibrariesStep(lua_State* L) {
   lua_getglobal(L, "setmetatable");
   lua_pushcclosure(L, SetMetatableWithoutGc, 1);
   lua_setglobal(L, "setmetatable");
+  lua_getglobal(L, "xpcall");
+  lua_pushcclosure(L, GuardedXpcall, 1);
+  lua_setglobal(L, "xpcall");
   if (self->wantMath_) {
     luaL_requiref(L, "math", luaopen_math, 1);
     lua_settop(L, -2);
@@ -269,6 +301,7 @@ bool DspScriptLuaE8A4::LoadScript(const char* text, size_t length) {
   lua_State* L = lua_newstate(ScriptLuaAlloc, &allocatedBytes_);
   if (L == nullptr) return false;
   luaState_ = L;
+  *static_cast<bool**>(lua_getextraspace(L)) = &budgetSpent_;
 
   // The text up to its first NUL, as a C string is read.
   const char* nul = text != nullptr ? static_cast<const char*>(std::memchr(text, '\0', length)) : nullptr;
@@ -283,7 +316,7 @@ bool DspScriptLuaE8A4::LoadScript(const char* text, size_t length) {
   const int top = lua_gettop(L);
   int status = luaL_loadbufferx(L, script.c_str(), script.size(), script.c_str(), "t");
   if (status == LUA_OK) {
-    lua_sethook(L, BudgetHook, LUA_MASKCOUNT, kInstructionBudget);
+    StartBudget();
     status = lua_pcall(L, 0, LUA_MULTRET, 0);
   }
   lua_settop(L, top);
@@ -344,9 +377,13 @@ int DspScriptLuaE8A4::CallbackStep(lua_State* L) {
   DspScriptLuaE8A4* self = SelfOf(L);
   self->PushIoGlobals();
   lua_getglobal(L, self->pendingCall_);
-  lua_pcall(L, 0, 0, 0);  // an error ends only the call
-  lua_settop(L, 1);
+  lua_call(L, 0, 0);
   self->PullOutputs();
+  return 0;
+}
+
+int DspScriptLuaE8A4::PullStep(lua_State* L) {
+  SelfOf(L)->PullOutputs();
   return 0;
 }
 
@@ -354,6 +391,8 @@ bool DspScriptLuaE8A4::CallScriptFunction(const char* name) {
   pendingCall_ = name;
   const bool ok = RunProtected(CallbackStep);
   pendingCall_ = nullptr;
+  // An error ends only the call: the outputs are read back all the same.
+  if (!ok) RunProtected(PullStep);
   return ok;
 }
 

@@ -51,12 +51,15 @@ class DspScriptLuaE8A4 : public DspComponent {
 
  private:
   void CloseState();
+  // Gives the next protected call a fresh instruction budget.
+  void StartBudget();
   // Runs a C step under lua_pcall with the instruction budget; false on error.
   bool RunProtected(int (*step)(lua_State*));
   bool CallScriptFunction(const char* name);
 
   static int OpenLibrariesStep(lua_State* L);
   static int CallbackStep(lua_State* L);
+  static int PullStep(lua_State* L);
 
   uint32_t scriptParam_ = 0;
   lua_State* luaState_ = nullptr;
@@ -70,6 +73,7 @@ class DspScriptLuaE8A4 : public DspComponent {
   int32_t allocatedBytes_ = 0;
   bool wantMath_ = false;            // the text mentions "math."
   const char* pendingCall_ = nullptr;  // function name for CallbackStep
+  bool budgetSpent_ = false;           // the running call used up its budget
 };
 
 // The interpreter's allocation function; `ud` points at the byte count of the

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "device/flash_image.h"
+#include "device/free_run.h"
 #include "device/links.h"
 #include "device/registers.h"
 #include "device/sensors.h"
@@ -107,6 +108,15 @@ void dev_process() {
   if (host_init_busy || gfx_ops == nullptr || in_pass) return;
   in_pass = true;
   dev_clock_refresh(host_datetime_offset);
+  dev_gfx_pump();
+  if (started) dev_main_pass();
+  in_pass = false;
+}
+
+void dev_step_10ms() {
+  if (host_init_busy || gfx_ops == nullptr || in_pass) return;
+  in_pass = true;
+  gfx_ops->tick_inc(10);
   dev_gfx_pump();
   if (started) dev_main_pass();
   in_pass = false;

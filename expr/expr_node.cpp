@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include "device/heap.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ double call_closure(const expr_node* n, const double* a) {
   }
 }
 
-void* default_alloc(size_t size) { return std::malloc(size); }
-void default_release(void* block) { std::free(block); }
+void* default_alloc(size_t size) { return dev_malloc(size); }
+void default_release(void* block) { dev_free(block); }
 
 expr_alloc_fn g_alloc = default_alloc;
 expr_release_fn g_release = default_release;

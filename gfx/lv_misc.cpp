@@ -352,9 +352,10 @@ uint32_t lv_timer_handler(void)
     } while(restart && ++guard < 1000);
 
     uint32_t time_till_next = LV_NO_TIMER_READY;
+    // Paused timers count with their period, so that a caller who waits the answer
+    // never sleeps longer than the shortest period (a paused refresh resumes on change).
     for(lv_timer_t * t = timer_head; t; t = t->next) {
-        if(t->paused) continue;
-        uint32_t d = timer_remaining(t);
+        uint32_t d = t->paused ? t->period : timer_remaining(t);
         if(d < time_till_next) time_till_next = d;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "blocks/block_convert.h"
@@ -49,6 +50,24 @@ TEST(ConvertTest, ToSingleRoundsToNearestAndOverflowsToInfinity) {
   EXPECT_TRUE(std::isinf(ToSingle(1e300)));
   EXPECT_EQ(ToSingle(-1e300), -std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isnan(ToSingle(kNaN)));
+}
+
+TEST(ConvertTest, ToSingleKeepsNaNSignAndPayload) {
+  // Widened float patterns come back as they were (a signalling NaN comes back quiet);
+  // payload bits below the float's width are dropped.
+  struct Case { uint64_t in; uint32_t out; };
+  const Case cases[] = {
+      {0xFFF8000000000000u, 0xFFC00000u},  // the negative NaN that 0.0 / 0.0 gives
+      {0x7FF8024680000000u, 0x7FC01234u},  // widened 0x7FC01234
+      {0x7FF0000020000000u, 0x7FC00001u},  // widened signalling 0x7F800001
+      {0x7FF0000000000001u, 0x7FC00000u},
+      {0xFFFFFFFFFFFFFFFFu, 0xFFFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    double d;
+    std::memcpy(&d, &c.in, sizeof d);
+    EXPECT_EQ(FloatBits(ToSingle(d)), c.out) << std::hex << c.in;
+  }
 }
 
 TEST(ConvertTest, SecondsAsMilliseconds) {

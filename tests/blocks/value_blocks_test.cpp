@@ -60,6 +60,24 @@ TEST_F(ValueBlocksTest, UserVarFloatFormatsRoundTripInEveryByteOrder) {
   }
 }
 
+TEST_F(ValueBlocksTest, UserVarFloatCopyKeepsEveryPattern) {
+  // A read block feeding a write block copies the pair bit for bit, NaNs included.
+  struct Case { uint16_t hi, lo; };
+  const Case cases[] = {{0x3F80, 0x0000}, {0x8000, 0x0000}, {0xFF80, 0x0000},
+                        {0xFFC0, 0x0000}, {0x7FC0, 0x1234}, {0xFFFF, 0xFFFF}};
+  for (int32_t format : {2, 5}) {
+    for (const Case& c : cases) {
+      Var(10) = c.hi;
+      Var(11) = c.lo;
+      const Value v = Evaluate0(*Make(kUserVarRead, 10, format));
+      ASSERT_TRUE(v.has_value());
+      Evaluate(*Make(kUserVarWrite, 20, format), {v});
+      EXPECT_EQ(Var(20), c.hi) << std::hex << c.hi << " " << c.lo << " format " << format;
+      EXPECT_EQ(Var(21), c.lo) << std::hex << c.hi << " " << c.lo << " format " << format;
+    }
+  }
+}
+
 TEST_F(ValueBlocksTest, UserVarFloatPairBounds) {
   // Write refuses the pair 98/99, read serves it.
   Var(98) = 0x4040;

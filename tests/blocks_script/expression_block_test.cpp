@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "blocks/expression_block.h"
@@ -34,6 +35,8 @@ struct Case {
   std::vector<Value> inputs;
   Value output;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ExpressionBlockTexts : public ::testing::TestWithParam<Case> {};
 

@@ -4,12 +4,14 @@
 
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <lua.hpp>
 
 #include "blocks/lua_block.h"
 #include "device/clock.h"
+#include "device/heap.h"
 #include "device/registers.h"
 #include "tests/blocks_script/script_test_support.h"
 
@@ -138,6 +140,8 @@ struct Expect {
   double a1;
 };
 
+void PrintTo(const Expect& e, std::ostream* os) { *os << e.expression; }
+
 class ScriptValue : public scripttest::ScriptTest, public ::testing::WithParamInterface<Expect> {};
 
 TEST_P(ScriptValue, A1) {
@@ -211,6 +215,8 @@ struct WriteCase {
   uint16_t reg;
   uint16_t expected;  // register 4 holds 9 and register 99 holds 0 before the call
 };
+
+void PrintTo(const WriteCase& w, std::ostream* os) { *os << w.call; }
 
 class UserVarWrite : public scripttest::ScriptTest, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -369,6 +375,14 @@ TEST_F(Script, FullMemoryDuringAliasesAndGlobalsIsContained) {
     EXPECT_LE(b->GetAllocatedBytes(), 30000);
     EXPECT_EQ(lua_gettop(b->GetLuaState()), 0);
   }
+}
+
+TEST(ScriptLuaAlloc, InterpreterMemoryIsSeenByTheHeapGauge) {
+  dev_heap_install([](uint32_t) {});
+  DspScriptLuaE8A4 b;
+  const uint32_t total = dev_heap_total();
+  dev_heap_install(nullptr);
+  EXPECT_GE(total, static_cast<uint32_t>(b.GetAllocatedBytes()));
 }
 
 TEST(ScriptLuaAlloc, CapOf30000Bytes) {

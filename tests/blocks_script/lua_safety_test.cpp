@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include <lua.hpp>
@@ -39,6 +40,8 @@ struct Runaway {
   Outputs first;  // outputs of each pass
 };
 
+void PrintTo(const Runaway& r, std::ostream* os) { *os << r.name; }
+
 class RunawayScript : public ScriptSafety, public ::testing::WithParamInterface<Runaway> {};
 
 TEST_P(RunawayScript, PassReturnsAndOutputsAreWritten) {
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {4.0, 0.0, 0.0, 0.0}},
         Runaway{"InOnCreate",
                 "function onCreate() while true do end end\n"
-                "function onTimer100ms() A1 = A1 + 1 end",
+                "function onTimer100ms() A1 = 1 end",
                 {1.0, 0.0, 0.0, 0.0}},
         Runaway{"GlobalsMetatable",
                 // Setting and reading the E and A globals runs these loops.

@@ -2,14 +2,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "device/clock.h"
 #include "device/device.h"
+#include "device/free_run.h"
 #include "device/registers.h"
 #include "device/tick.h"
 #include "device/vintra.h"
@@ -294,6 +298,29 @@ TEST_F(DeviceTest, MalformedImagesStartAStoreWithoutFiles) {
     dev_device_start(nullptr, nullptr, nullptr, path.c_str(), nullptr);
     EXPECT_FALSE(StoreHasFile(0)) << path;
   }
+}
+
+TEST_F(DeviceTest, TenMillisecondStepFeedsTheGraphicsTickThenRunsThePass) {
+  dev_step_10ms();
+  EXPECT_TRUE(fake.calls.empty()) << "nothing before the graphics start";
+  Attach();
+  dev_device_start(nullptr, nullptr, nullptr, nullptr, nullptr);
+  fake.calls.clear();
+  dev_step_10ms();
+  EXPECT_EQ(fake.tick_incs, (std::vector<uint32_t>{10}));
+  EXPECT_EQ(fake.calls, (Calls{"timer_handler", "program_tick", "ui_task"}));
+}
+
+std::atomic<int> timer_calls{0};
+
+TEST(FreeRunning, PeriodicTimerCallsItsFunctionAgainAndAgain) {
+  EXPECT_EXIT(
+      {
+        dev_periodic_timer_start([] { ++timer_calls; }, 1);
+        for (int i = 0; i < 5000 && timer_calls < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::_Exit(timer_calls >= 3 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

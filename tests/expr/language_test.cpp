@@ -3,9 +3,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "expr/expr.h"
@@ -26,6 +28,23 @@ struct ValueCase {
   const char* text;
   double value;
 };
+
+// Test names show the text with bytes outside printable ASCII escaped.
+void PrintText(const char* text, std::ostream* os) {
+  *os << '"';
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    if (*p >= 0x20 && *p < 0x7F) {
+      *os << static_cast<char>(*p);
+    } else {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\x%02x", *p);
+      *os << esc;
+    }
+  }
+  *os << '"';
+}
+
+void PrintTo(const ValueCase& c, std::ostream* os) { PrintText(c.text, os); }
 
 class Value : public ::testing::TestWithParam<ValueCase> {};
 
@@ -86,6 +105,8 @@ struct ErrorCase {
   const char* text;
   int position;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { PrintText(c.text, os); }
 
 class Error : public ::testing::TestWithParam<ErrorCase> {};
 

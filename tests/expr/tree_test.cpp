@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "device/heap.h"
 #include "expr/expr.h"
 
 namespace {
@@ -159,6 +160,15 @@ TEST(Tree, PrintShowsOneLinePerNode) {
   std::fflush(stdout);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), want);
   expr_free(t);
+}
+
+TEST(Tree, NodesAreSeenByTheHeapGauge) {
+  dev_heap_install([](uint32_t) {});
+  expr_node* t = expr_compile("1+2", nullptr, 0, nullptr);
+  const uint32_t total = dev_heap_total();
+  expr_free(t);
+  dev_heap_install(nullptr);
+  EXPECT_GE(total, 3 * sizeof(expr_node));
 }
 
 // Allocator that refuses every allocation after the first `budget` ones.

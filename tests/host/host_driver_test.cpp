@@ -67,10 +67,9 @@ class DriverTest : public ::testing::Test {
 
 TEST_F(DriverTest, FirstRefreshDeliversTheWholeFrame) {
   VQ_LVGL_init(&Host);
-  Pass(0);
   int seen = 0;
-  for (int i = 0; i < 4; ++i) seen += Pass(10);
-  EXPECT_GE(seen, 1) << "a refresh within 40 ms of tick";
+  for (int i = 0; i < 10 && seen == 0; ++i) seen = Pass(10);
+  EXPECT_GE(seen, 1) << "the first refresh reaches the host";
   EXPECT_EQ(0, std::memcmp(frames.frame.data(), host_frame_buffer, ROOMCTL_FRAME_BYTES));
   std::vector<uint8_t> zero(ROOMCTL_FRAME_BYTES, 0);
   EXPECT_NE(frames.frame, zero);

@@ -128,6 +128,25 @@ TEST(RoomctlLibrary, ExportsExactlyTheFourteenFunctions) {
   EXPECT_EQ(names, expected);
 }
 
+TEST(RoomctlLibrary, RunsNoConstructorsAtLoad) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers add constructors of their own";
+#endif
+  FILE* p = popen("readelf -W -S '" ROOMCTL_PATH "'", "r");
+  ASSERT_NE(p, nullptr);
+  unsigned long entries = 0;
+  char line[512];
+  while (std::fgets(line, sizeof line, p) != nullptr) {
+    const char* at = std::strstr(line, ".init_array");
+    if (at == nullptr) continue;
+    char name[64], type[64];
+    unsigned long addr = 0, off = 0, size = 0;
+    if (std::sscanf(at, "%63s %63s %lx %lx %lx", name, type, &addr, &off, &size) == 5) entries = size / 8;
+  }
+  ASSERT_EQ(pclose(p), 0);
+  EXPECT_LE(entries, 1u) << "only the C runtime's own entry; the library's state is all zero at load";
+}
+
 TEST(RoomctlLibrary, FreshLibraryIsZeroAndIdleBeforeTheGraphicsStart) {
   InFreshLibrary([](Roomctl& lib) {
     std::vector<uint16_t> hr(kHoldingCount, 0xEEEE), ir(kInputCount, 0xEEEE);
@@ -397,6 +416,30 @@ TEST(RoomctlLibrary, RestartAndClose) {
     lib.Device_Close();
     lib.LVGL_deinit();
   });
+}
+
+TEST(ExampleHost, RunsTheExampleDeviceAndWritesAPngFrame) {
+  TempDir dir;
+  std::string png = dir.path() + "/frame.png";
+  std::string log = dir.path() + "/log.txt";
+  std::string cmd = std::string("'" EXAMPLE_HOST_PATH "' '" ROOMCTL_PATH "' '" EXAMPLE_DEVICE_DIR "' '") + png +
+                    "' --ms 300 --print hr:500-502,ir:4-5 >'" + log + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  FILE* f = std::fopen(png.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char sig[8] = {};
+  EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+  std::fclose(f);
+  const unsigned char png_sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  EXPECT_EQ(0, std::memcmp(sig, png_sig, 8));
+  std::string out;
+  FILE* l = std::fopen(log.c_str(), "r");
+  ASSERT_NE(l, nullptr);
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, l) != nullptr) out += buf;
+  std::fclose(l);
+  EXPECT_NE(out.find("HR[500] = 400"), std::string::npos) << out;  // the example's long-press time
+  EXPECT_NE(out.find("IR[4] = "), std::string::npos) << out;
 }
 
 }  // namespace
