@@ -5,7 +5,9 @@
 //
 // C++ code is covered by the replaced global operator new (heap_new.cpp, made
 // local to the shared library by its version script); C-style code allocates
-// through dev_malloc and friends.
+// through dev_malloc and friends. std::string storage allocated inside the C++
+// runtime's own compiled members of basic_string is not seen unless the
+// library instantiates basic_string itself (built with _GLIBCXX_ASSERTIONS).
 #ifndef DEVICE_HEAP_H
 #define DEVICE_HEAP_H
 

@@ -3,6 +3,9 @@
 #include "lv_obj_priv.h"
 
 #include <math.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string.h>
 
 namespace {
@@ -49,7 +52,23 @@ void span_fill(lv_color_t * d, int32_t len, lv_color_t c, lv_opa_t opa)
     if(opa >= LV_OPA_MAX) {
         uint16_t v = c.full;
         uint16_t * p = reinterpret_cast<uint16_t *>(d);
-        for(int32_t i = 0; i < len; i++) p[i] = v;
+        int32_t i = 0;
+        // Align to 16 bytes, then store 8 pixels at a time.
+        while(i < len && (reinterpret_cast<uintptr_t>(p + i) & 15) != 0) p[i++] = v;
+#if defined(__SSE2__)
+        __m128i pat = _mm_set1_epi16((short)v);
+        for(; i + 32 <= len; i += 32) {
+            _mm_store_si128(reinterpret_cast<__m128i *>(p + i), pat);
+            _mm_store_si128(reinterpret_cast<__m128i *>(p + i + 8), pat);
+            _mm_store_si128(reinterpret_cast<__m128i *>(p + i + 16), pat);
+            _mm_store_si128(reinterpret_cast<__m128i *>(p + i + 24), pat);
+        }
+        for(; i + 8 <= len; i += 8) _mm_store_si128(reinterpret_cast<__m128i *>(p + i), pat);
+#else
+        uint64_t pat = (uint64_t)v * 0x0001000100010001ull;
+        for(; i + 4 <= len; i += 4) memcpy(p + i, &pat, 8);
+#endif
+        for(; i < len; i++) p[i] = v;
         return;
     }
     if(opa <= LV_OPA_MIN) return;
@@ -232,8 +251,7 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
 
 /* ---- shadow ---- */
 
-// Signed distance from a pixel centre to a rounded rectangle (negative inside).
-inline float rr_sdist(const RRect & s, float px, float py)
+[[maybe_unused]] inline float rr_sdist(const RRect & s, float px, float py)
 {
     float cx = (float)(s.x1 + s.x2 + 1) * 0.5f, cy = (float)(s.y1 + s.y2 + 1) * 0.5f;
     float hx = (float)(s.x2 - s.x1 + 1) * 0.5f, hy = (float)(s.y2 - s.y1 + 1) * 0.5f;
@@ -245,6 +263,34 @@ inline float rr_sdist(const RRect & s, float px, float py)
     float inside = qx > qy ? qx : qy;
     if(inside > 0) inside = 0;
     return outside + inside - r;
+}
+
+// Shadow coverage of a blurred rounded rectangle: a linear ramp of width sw across its edge.
+struct ShadowShape {
+    float cx1, cy1, cx2, cy2; // centres of the corner circles (straight edges between them)
+    float r;
+    float inv_sw;
+};
+
+inline uint8_t shadow_cov(const ShadowShape & s, float px, float py)
+{
+    float dx = px < s.cx1 ? s.cx1 - px : (px > s.cx2 ? px - s.cx2 : 0.0f);
+    float dy = py < s.cy1 ? s.cy1 - py : (py > s.cy2 ? py - s.cy2 : 0.0f);
+    float sd;
+    if(dx > 0.0f && dy > 0.0f) sd = sqrtf(dx * dx + dy * dy) - s.r;
+    else if(dx > 0.0f || dy > 0.0f) sd = (dx > dy ? dx : dy) - s.r;
+    else {
+        // Inside the straight part: the distance to the nearest edge, negative.
+        float in_x = px - (s.cx1 - s.r), in_x2 = (s.cx2 + s.r) - px;
+        float in_y = py - (s.cy1 - s.r), in_y2 = (s.cy2 + s.r) - py;
+        float m = in_x < in_x2 ? in_x : in_x2;
+        float my = in_y < in_y2 ? in_y : in_y2;
+        sd = -(m < my ? m : my);
+    }
+    float c = 0.5f - sd * s.inv_sw;
+    if(c <= 0.0f) return 0;
+    if(c >= 1.0f) return 255;
+    return (uint8_t)(c * 255.0f + 0.5f);
 }
 
 void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area_t * coords, int32_t r_obj)
@@ -263,24 +309,32 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
     if(!_lv_area_intersect(&draw, &sh_area, &t.clip)) return;
     RRect shape = make_rr(&core, dsc->radius + dsc->shadow_spread);
     RRect obj = make_rr(coords, r_obj);
-    float inv_sw = 1.0f / (float)sw;
+    ShadowShape ss;
+    ss.r = (float)shape.r;
+    ss.cx1 = (float)shape.x1 + ss.r;
+    ss.cx2 = (float)(shape.x2 + 1) - ss.r;
+    ss.cy1 = (float)shape.y1 + ss.r;
+    ss.cy2 = (float)(shape.y2 + 1) - ss.r;
+    ss.inv_sw = 1.0f / (float)sw;
     for(int32_t y = draw.y1; y <= draw.y2; y++) {
+        // Nothing is drawn under the object: skip its full span, blend its edge by coverage.
         int32_t ox1, ox2;
         rr_full_span(obj, y, &ox1, &ox2);
+        bool obj_row = y >= obj.y1 && y <= obj.y2;
         lv_color_t * d = row_ptr(t, draw.x1, y);
+        float py = (float)y + 0.5f;
         for(int32_t x = draw.x1; x <= draw.x2; x++) {
             if(x >= ox1 && x <= ox2) {
-                x = ox2; // nothing is drawn under the object
+                x = ox2;
                 continue;
             }
-            float sd = rr_sdist(shape, (float)x + 0.5f, (float)y + 0.5f);
-            float c = 0.5f - sd * inv_sw;
-            if(c <= 0.0f) continue;
-            if(c > 1.0f) c = 1.0f;
-            uint32_t cov = (uint32_t)(c * 255.0f + 0.5f);
-            uint8_t oc;
-            rr_row(obj, y, x, 1, &oc);
-            cov = cov * (255u - oc) / 255u;
+            uint32_t cov = shadow_cov(ss, (float)x + 0.5f, py);
+            if(cov == 0) continue;
+            if(obj_row && x >= obj.x1 && x <= obj.x2) {
+                uint8_t oc;
+                rr_row(obj, y, x, 1, &oc);
+                cov = cov * (255u - oc) / 255u;
+            }
             lv_opa_t o = (lv_opa_t)(cov * dsc->shadow_opa / 255u);
             blend_one(&d[x - draw.x1], dsc->shadow_color, o);
         }

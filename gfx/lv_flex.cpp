@@ -125,6 +125,8 @@ void flex_update(lv_obj_t * cont, void * user_data)
                 idx++;
             }
             if(t.count == 0) break;
+            // A single unwrapped track spans the whole cross size of the container.
+            if(!wrap && !cross_content && t.cross < avail_cross) t.cross = avail_cross;
             tracks++;
             if(phase == 0) {
                 total_cross += t.cross + (tracks > 1 ? track_gap : 0);
@@ -215,6 +217,7 @@ void lv_obj_set_flex_grow(lv_obj_t * obj, uint8_t grow)
 static void set_num(lv_style_t * style, lv_style_prop_t prop, int32_t v)
 {
     lv_style_value_t val;
+    val.ptr = nullptr;
     val.num = v;
     lv_style_set_prop(style, prop, val);
 }
@@ -222,6 +225,7 @@ static void set_num(lv_style_t * style, lv_style_prop_t prop, int32_t v)
 static void set_obj_num(lv_obj_t * obj, lv_style_prop_t prop, int32_t v, lv_style_selector_t sel)
 {
     lv_style_value_t val;
+    val.ptr = nullptr;
     val.num = v;
     lv_obj_set_local_style_prop(obj, prop, val, sel);
 }

@@ -99,6 +99,7 @@ void lv_img_set_src(lv_obj_t * obj, const void * src)
 
 void lv_img_set_offset_x(lv_obj_t * obj, lv_coord_t x)
 {
+    if(obj == nullptr) return;
     lv_img_t * img = reinterpret_cast<lv_img_t *>(obj);
     if(img->w > 0) x = (lv_coord_t)(x % img->w);
     img->offset.x = x;
@@ -107,6 +108,7 @@ void lv_img_set_offset_x(lv_obj_t * obj, lv_coord_t x)
 
 void lv_img_set_offset_y(lv_obj_t * obj, lv_coord_t y)
 {
+    if(obj == nullptr) return;
     lv_img_t * img = reinterpret_cast<lv_img_t *>(obj);
     if(img->h > 0) y = (lv_coord_t)(y % img->h);
     img->offset.y = y;
@@ -115,11 +117,13 @@ void lv_img_set_offset_y(lv_obj_t * obj, lv_coord_t y)
 
 void lv_img_set_angle(lv_obj_t * obj, int16_t angle)
 {
+    if(obj == nullptr) return;
     reinterpret_cast<lv_img_t *>(obj)->angle = (uint16_t)angle;
 }
 
 void lv_img_set_pivot(lv_obj_t * obj, lv_coord_t x, lv_coord_t y)
 {
+    if(obj == nullptr) return;
     lv_img_t * img = reinterpret_cast<lv_img_t *>(obj);
     img->pivot.x = x;
     img->pivot.y = y;
@@ -127,18 +131,23 @@ void lv_img_set_pivot(lv_obj_t * obj, lv_coord_t x, lv_coord_t y)
 
 void lv_img_set_zoom(lv_obj_t * obj, uint16_t zoom)
 {
+    if(obj == nullptr) return;
     reinterpret_cast<lv_img_t *>(obj)->zoom = zoom == 0 ? 1 : zoom;
 }
 
-void lv_img_set_antialias(lv_obj_t * obj, bool antialias) { reinterpret_cast<lv_img_t *>(obj)->antialias = antialias; }
+void lv_img_set_antialias(lv_obj_t * obj, bool antialias)
+{
+    if(obj) reinterpret_cast<lv_img_t *>(obj)->antialias = antialias;
+}
 
 void lv_img_set_size_mode(lv_obj_t * obj, lv_img_size_mode_t mode)
 {
+    if(obj == nullptr) return;
     reinterpret_cast<lv_img_t *>(obj)->obj_size_mode = mode;
     lv_obj_refresh_self_size(obj);
 }
 
-const void * lv_img_get_src(lv_obj_t * obj) { return reinterpret_cast<lv_img_t *>(obj)->src; }
+const void * lv_img_get_src(lv_obj_t * obj) { return obj ? reinterpret_cast<lv_img_t *>(obj)->src : nullptr; }
 lv_coord_t lv_img_get_offset_x(lv_obj_t * obj) { return reinterpret_cast<lv_img_t *>(obj)->offset.x; }
 lv_coord_t lv_img_get_offset_y(lv_obj_t * obj) { return reinterpret_cast<lv_img_t *>(obj)->offset.y; }
 uint16_t lv_img_get_angle(lv_obj_t * obj) { return reinterpret_cast<lv_img_t *>(obj)->angle; }

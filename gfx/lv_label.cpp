@@ -347,9 +347,14 @@ static void lv_label_refr_text(lv_obj_t * obj)
             }
             int32_t dot_w = lv_txt_get_width("...", 3, font, ls, flag) + ls;
             int32_t avail = max_w - dot_w;
+            // The cut stays within the last visible line.
+            uint32_t line_end = start + _lv_txt_get_next_line(&label->text[start], font, ls, max_w, nullptr, flag);
+            while(line_end > start && (label->text[line_end - 1] == ' ' || label->text[line_end - 1] == '\n' ||
+                                       label->text[line_end - 1] == '\r'))
+                line_end--;
             uint32_t i = start;
             int32_t x = 0;
-            while(label->text[i] != '\0') {
+            while(i < line_end && label->text[i] != '\0') {
                 uint32_t prev = i;
                 uint32_t letter = _lv_txt_encoded_next(label->text, &i);
                 if(letter == '\n' || letter == '\r') {

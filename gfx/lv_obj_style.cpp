@@ -161,6 +161,7 @@ void lv_obj_enable_style_refresh(bool en) { style_refr = en; }
 lv_style_value_t lv_obj_get_style_prop(const lv_obj_t * obj, lv_part_t part, lv_style_prop_t prop)
 {
     lv_style_value_t v;
+    v.ptr = nullptr;
     bool inherit = prop_is_inherited(prop);
     const lv_obj_t * o = obj;
     lv_part_t p = part;
@@ -177,6 +178,7 @@ lv_style_value_t lv_obj_get_style_prop(const lv_obj_t * obj, lv_part_t part, lv_
             if(prop == LV_STYLE_WIDTH ? cls->width_def != 0 : cls->height_def != 0) break;
             cls = cls->base_class;
         }
+        v.ptr = nullptr;
         v.num = cls ? (prop == LV_STYLE_WIDTH ? cls->width_def : cls->height_def) : 0;
         return v;
     }
@@ -239,25 +241,14 @@ lv_opa_t lv_obj_get_style_opa_recursive(const lv_obj_t * obj, lv_part_t part)
 
 void _lv_obj_state_changed(lv_obj_t * obj, lv_state_t prev_state, lv_state_t new_state)
 {
-    // Only styles whose state differs between the two states can change anything.
+    // Only styles selecting a state that differs between the two can change anything.
     lv_state_t diff = (lv_state_t)(prev_state ^ new_state);
     bool affected = false;
-    for(const lv_obj_t * o = obj; o && !affected; o = o->parent) {
-        for(uint32_t i = 0; i < o->style_cnt; i++) {
-            if(lv_obj_style_get_selector_state(o->styles[i].selector) & diff) {
-                affected = true;
-                break;
-            }
-        }
-        if(o == obj) continue;
-        break;
-    }
-    if(!affected) {
-        // Children may style this state too (inherited text colours and the like).
-        lv_obj_invalidate(obj);
-        return;
+    for(uint32_t i = 0; i < obj->style_cnt && !affected; i++) {
+        if(lv_obj_style_get_selector_state(obj->styles[i].selector) & diff) affected = true;
     }
     lv_obj_invalidate(obj);
+    if(!affected) return;
     lv_obj_refresh_ext_draw_size(obj);
     lv_obj_mark_layout_as_dirty(obj);
     lv_event_send(obj, LV_EVENT_STYLE_CHANGED, nullptr);
@@ -268,7 +259,7 @@ void _lv_obj_state_changed(lv_obj_t * obj, lv_state_t prev_state, lv_state_t new
 void lv_obj_set_style_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_WIDTH, v, selector);
 }
@@ -276,7 +267,7 @@ void lv_obj_set_style_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_
 void lv_obj_set_style_min_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_MIN_WIDTH, v, selector);
 }
@@ -284,7 +275,7 @@ void lv_obj_set_style_min_width(lv_obj_t * obj, lv_coord_t value, lv_style_selec
 void lv_obj_set_style_max_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_MAX_WIDTH, v, selector);
 }
@@ -292,7 +283,7 @@ void lv_obj_set_style_max_width(lv_obj_t * obj, lv_coord_t value, lv_style_selec
 void lv_obj_set_style_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_HEIGHT, v, selector);
 }
@@ -300,7 +291,7 @@ void lv_obj_set_style_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector
 void lv_obj_set_style_min_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_MIN_HEIGHT, v, selector);
 }
@@ -308,7 +299,7 @@ void lv_obj_set_style_min_height(lv_obj_t * obj, lv_coord_t value, lv_style_sele
 void lv_obj_set_style_max_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_MAX_HEIGHT, v, selector);
 }
@@ -316,7 +307,7 @@ void lv_obj_set_style_max_height(lv_obj_t * obj, lv_coord_t value, lv_style_sele
 void lv_obj_set_style_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_X, v, selector);
 }
@@ -324,7 +315,7 @@ void lv_obj_set_style_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t se
 void lv_obj_set_style_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_Y, v, selector);
 }
@@ -332,7 +323,7 @@ void lv_obj_set_style_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t se
 void lv_obj_set_style_align(lv_obj_t * obj, lv_align_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ALIGN, v, selector);
 }
@@ -340,7 +331,7 @@ void lv_obj_set_style_align(lv_obj_t * obj, lv_align_t value, lv_style_selector_
 void lv_obj_set_style_layout(lv_obj_t * obj, uint16_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_LAYOUT, v, selector);
 }
@@ -348,7 +339,7 @@ void lv_obj_set_style_layout(lv_obj_t * obj, uint16_t value, lv_style_selector_t
 void lv_obj_set_style_radius(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_RADIUS, v, selector);
 }
@@ -356,7 +347,7 @@ void lv_obj_set_style_radius(lv_obj_t * obj, lv_coord_t value, lv_style_selector
 void lv_obj_set_style_pad_top(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_TOP, v, selector);
 }
@@ -364,7 +355,7 @@ void lv_obj_set_style_pad_top(lv_obj_t * obj, lv_coord_t value, lv_style_selecto
 void lv_obj_set_style_pad_bottom(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_BOTTOM, v, selector);
 }
@@ -372,7 +363,7 @@ void lv_obj_set_style_pad_bottom(lv_obj_t * obj, lv_coord_t value, lv_style_sele
 void lv_obj_set_style_pad_left(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_LEFT, v, selector);
 }
@@ -380,7 +371,7 @@ void lv_obj_set_style_pad_left(lv_obj_t * obj, lv_coord_t value, lv_style_select
 void lv_obj_set_style_pad_right(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_RIGHT, v, selector);
 }
@@ -388,7 +379,7 @@ void lv_obj_set_style_pad_right(lv_obj_t * obj, lv_coord_t value, lv_style_selec
 void lv_obj_set_style_pad_row(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_ROW, v, selector);
 }
@@ -396,7 +387,7 @@ void lv_obj_set_style_pad_row(lv_obj_t * obj, lv_coord_t value, lv_style_selecto
 void lv_obj_set_style_pad_column(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_PAD_COLUMN, v, selector);
 }
@@ -404,7 +395,7 @@ void lv_obj_set_style_pad_column(lv_obj_t * obj, lv_coord_t value, lv_style_sele
 void lv_obj_set_style_base_dir(lv_obj_t * obj, lv_base_dir_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BASE_DIR, v, selector);
 }
@@ -412,7 +403,7 @@ void lv_obj_set_style_base_dir(lv_obj_t * obj, lv_base_dir_t value, lv_style_sel
 void lv_obj_set_style_clip_corner(lv_obj_t * obj, bool value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_CLIP_CORNER, v, selector);
 }
@@ -420,7 +411,7 @@ void lv_obj_set_style_clip_corner(lv_obj_t * obj, bool value, lv_style_selector_
 void lv_obj_set_style_bg_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_COLOR, v, selector);
 }
@@ -428,7 +419,7 @@ void lv_obj_set_style_bg_color(lv_obj_t * obj, lv_color_t value, lv_style_select
 void lv_obj_set_style_bg_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_OPA, v, selector);
 }
@@ -436,7 +427,7 @@ void lv_obj_set_style_bg_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t
 void lv_obj_set_style_bg_grad_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_GRAD_COLOR, v, selector);
 }
@@ -444,7 +435,7 @@ void lv_obj_set_style_bg_grad_color(lv_obj_t * obj, lv_color_t value, lv_style_s
 void lv_obj_set_style_bg_grad_dir(lv_obj_t * obj, lv_grad_dir_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_GRAD_DIR, v, selector);
 }
@@ -452,7 +443,7 @@ void lv_obj_set_style_bg_grad_dir(lv_obj_t * obj, lv_grad_dir_t value, lv_style_
 void lv_obj_set_style_bg_main_stop(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_MAIN_STOP, v, selector);
 }
@@ -460,7 +451,7 @@ void lv_obj_set_style_bg_main_stop(lv_obj_t * obj, lv_coord_t value, lv_style_se
 void lv_obj_set_style_bg_grad_stop(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_GRAD_STOP, v, selector);
 }
@@ -468,7 +459,7 @@ void lv_obj_set_style_bg_grad_stop(lv_obj_t * obj, lv_coord_t value, lv_style_se
 void lv_obj_set_style_bg_grad(lv_obj_t * obj, const lv_grad_dsc_t * value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_GRAD, v, selector);
 }
@@ -476,7 +467,7 @@ void lv_obj_set_style_bg_grad(lv_obj_t * obj, const lv_grad_dsc_t * value, lv_st
 void lv_obj_set_style_bg_dither_mode(lv_obj_t * obj, lv_dither_mode_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_DITHER_MODE, v, selector);
 }
@@ -484,7 +475,7 @@ void lv_obj_set_style_bg_dither_mode(lv_obj_t * obj, lv_dither_mode_t value, lv_
 void lv_obj_set_style_bg_img_src(lv_obj_t * obj, const void * value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_SRC, v, selector);
 }
@@ -492,7 +483,7 @@ void lv_obj_set_style_bg_img_src(lv_obj_t * obj, const void * value, lv_style_se
 void lv_obj_set_style_bg_img_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_OPA, v, selector);
 }
@@ -500,7 +491,7 @@ void lv_obj_set_style_bg_img_opa(lv_obj_t * obj, lv_opa_t value, lv_style_select
 void lv_obj_set_style_bg_img_recolor(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_RECOLOR, v, selector);
 }
@@ -508,7 +499,7 @@ void lv_obj_set_style_bg_img_recolor(lv_obj_t * obj, lv_color_t value, lv_style_
 void lv_obj_set_style_bg_img_recolor_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_RECOLOR_OPA, v, selector);
 }
@@ -516,7 +507,7 @@ void lv_obj_set_style_bg_img_recolor_opa(lv_obj_t * obj, lv_opa_t value, lv_styl
 void lv_obj_set_style_bg_img_tiled(lv_obj_t * obj, bool value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BG_IMG_TILED, v, selector);
 }
@@ -524,7 +515,7 @@ void lv_obj_set_style_bg_img_tiled(lv_obj_t * obj, bool value, lv_style_selector
 void lv_obj_set_style_border_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_COLOR, v, selector);
 }
@@ -532,7 +523,7 @@ void lv_obj_set_style_border_color(lv_obj_t * obj, lv_color_t value, lv_style_se
 void lv_obj_set_style_border_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_OPA, v, selector);
 }
@@ -540,7 +531,7 @@ void lv_obj_set_style_border_opa(lv_obj_t * obj, lv_opa_t value, lv_style_select
 void lv_obj_set_style_border_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_WIDTH, v, selector);
 }
@@ -548,7 +539,7 @@ void lv_obj_set_style_border_width(lv_obj_t * obj, lv_coord_t value, lv_style_se
 void lv_obj_set_style_border_side(lv_obj_t * obj, lv_border_side_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_SIDE, v, selector);
 }
@@ -556,7 +547,7 @@ void lv_obj_set_style_border_side(lv_obj_t * obj, lv_border_side_t value, lv_sty
 void lv_obj_set_style_border_post(lv_obj_t * obj, bool value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BORDER_POST, v, selector);
 }
@@ -564,7 +555,7 @@ void lv_obj_set_style_border_post(lv_obj_t * obj, bool value, lv_style_selector_
 void lv_obj_set_style_outline_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_OUTLINE_WIDTH, v, selector);
 }
@@ -572,7 +563,7 @@ void lv_obj_set_style_outline_width(lv_obj_t * obj, lv_coord_t value, lv_style_s
 void lv_obj_set_style_outline_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_OUTLINE_COLOR, v, selector);
 }
@@ -580,7 +571,7 @@ void lv_obj_set_style_outline_color(lv_obj_t * obj, lv_color_t value, lv_style_s
 void lv_obj_set_style_outline_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_OUTLINE_OPA, v, selector);
 }
@@ -588,7 +579,7 @@ void lv_obj_set_style_outline_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selec
 void lv_obj_set_style_outline_pad(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_OUTLINE_PAD, v, selector);
 }
@@ -596,7 +587,7 @@ void lv_obj_set_style_outline_pad(lv_obj_t * obj, lv_coord_t value, lv_style_sel
 void lv_obj_set_style_shadow_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_WIDTH, v, selector);
 }
@@ -604,7 +595,7 @@ void lv_obj_set_style_shadow_width(lv_obj_t * obj, lv_coord_t value, lv_style_se
 void lv_obj_set_style_shadow_ofs_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_OFS_X, v, selector);
 }
@@ -612,7 +603,7 @@ void lv_obj_set_style_shadow_ofs_x(lv_obj_t * obj, lv_coord_t value, lv_style_se
 void lv_obj_set_style_shadow_ofs_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_OFS_Y, v, selector);
 }
@@ -620,7 +611,7 @@ void lv_obj_set_style_shadow_ofs_y(lv_obj_t * obj, lv_coord_t value, lv_style_se
 void lv_obj_set_style_shadow_spread(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_SPREAD, v, selector);
 }
@@ -628,7 +619,7 @@ void lv_obj_set_style_shadow_spread(lv_obj_t * obj, lv_coord_t value, lv_style_s
 void lv_obj_set_style_shadow_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_COLOR, v, selector);
 }
@@ -636,7 +627,7 @@ void lv_obj_set_style_shadow_color(lv_obj_t * obj, lv_color_t value, lv_style_se
 void lv_obj_set_style_shadow_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_SHADOW_OPA, v, selector);
 }
@@ -644,7 +635,7 @@ void lv_obj_set_style_shadow_opa(lv_obj_t * obj, lv_opa_t value, lv_style_select
 void lv_obj_set_style_img_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_IMG_OPA, v, selector);
 }
@@ -652,7 +643,7 @@ void lv_obj_set_style_img_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_
 void lv_obj_set_style_img_recolor(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_IMG_RECOLOR, v, selector);
 }
@@ -660,7 +651,7 @@ void lv_obj_set_style_img_recolor(lv_obj_t * obj, lv_color_t value, lv_style_sel
 void lv_obj_set_style_img_recolor_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_IMG_RECOLOR_OPA, v, selector);
 }
@@ -668,7 +659,7 @@ void lv_obj_set_style_img_recolor_opa(lv_obj_t * obj, lv_opa_t value, lv_style_s
 void lv_obj_set_style_line_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_WIDTH, v, selector);
 }
@@ -676,7 +667,7 @@ void lv_obj_set_style_line_width(lv_obj_t * obj, lv_coord_t value, lv_style_sele
 void lv_obj_set_style_line_dash_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_DASH_WIDTH, v, selector);
 }
@@ -684,7 +675,7 @@ void lv_obj_set_style_line_dash_width(lv_obj_t * obj, lv_coord_t value, lv_style
 void lv_obj_set_style_line_dash_gap(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_DASH_GAP, v, selector);
 }
@@ -692,7 +683,7 @@ void lv_obj_set_style_line_dash_gap(lv_obj_t * obj, lv_coord_t value, lv_style_s
 void lv_obj_set_style_line_rounded(lv_obj_t * obj, bool value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_ROUNDED, v, selector);
 }
@@ -700,7 +691,7 @@ void lv_obj_set_style_line_rounded(lv_obj_t * obj, bool value, lv_style_selector
 void lv_obj_set_style_line_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_COLOR, v, selector);
 }
@@ -708,7 +699,7 @@ void lv_obj_set_style_line_color(lv_obj_t * obj, lv_color_t value, lv_style_sele
 void lv_obj_set_style_line_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_LINE_OPA, v, selector);
 }
@@ -716,7 +707,7 @@ void lv_obj_set_style_line_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector
 void lv_obj_set_style_arc_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_WIDTH, v, selector);
 }
@@ -724,7 +715,7 @@ void lv_obj_set_style_arc_width(lv_obj_t * obj, lv_coord_t value, lv_style_selec
 void lv_obj_set_style_arc_rounded(lv_obj_t * obj, bool value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_ROUNDED, v, selector);
 }
@@ -732,7 +723,7 @@ void lv_obj_set_style_arc_rounded(lv_obj_t * obj, bool value, lv_style_selector_
 void lv_obj_set_style_arc_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_COLOR, v, selector);
 }
@@ -740,7 +731,7 @@ void lv_obj_set_style_arc_color(lv_obj_t * obj, lv_color_t value, lv_style_selec
 void lv_obj_set_style_arc_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_OPA, v, selector);
 }
@@ -748,7 +739,7 @@ void lv_obj_set_style_arc_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_
 void lv_obj_set_style_arc_img_src(lv_obj_t * obj, const void * value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ARC_IMG_SRC, v, selector);
 }
@@ -756,7 +747,7 @@ void lv_obj_set_style_arc_img_src(lv_obj_t * obj, const void * value, lv_style_s
 void lv_obj_set_style_text_color(lv_obj_t * obj, lv_color_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_COLOR, v, selector);
 }
@@ -764,7 +755,7 @@ void lv_obj_set_style_text_color(lv_obj_t * obj, lv_color_t value, lv_style_sele
 void lv_obj_set_style_text_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_OPA, v, selector);
 }
@@ -772,7 +763,7 @@ void lv_obj_set_style_text_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector
 void lv_obj_set_style_text_font(lv_obj_t * obj, const lv_font_t * value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_FONT, v, selector);
 }
@@ -780,7 +771,7 @@ void lv_obj_set_style_text_font(lv_obj_t * obj, const lv_font_t * value, lv_styl
 void lv_obj_set_style_text_letter_space(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_LETTER_SPACE, v, selector);
 }
@@ -788,7 +779,7 @@ void lv_obj_set_style_text_letter_space(lv_obj_t * obj, lv_coord_t value, lv_sty
 void lv_obj_set_style_text_line_space(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_LINE_SPACE, v, selector);
 }
@@ -796,7 +787,7 @@ void lv_obj_set_style_text_line_space(lv_obj_t * obj, lv_coord_t value, lv_style
 void lv_obj_set_style_text_decor(lv_obj_t * obj, lv_text_decor_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_DECOR, v, selector);
 }
@@ -804,7 +795,7 @@ void lv_obj_set_style_text_decor(lv_obj_t * obj, lv_text_decor_t value, lv_style
 void lv_obj_set_style_text_align(lv_obj_t * obj, lv_text_align_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TEXT_ALIGN, v, selector);
 }
@@ -812,7 +803,7 @@ void lv_obj_set_style_text_align(lv_obj_t * obj, lv_text_align_t value, lv_style
 void lv_obj_set_style_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_OPA, v, selector);
 }
@@ -820,7 +811,7 @@ void lv_obj_set_style_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t se
 void lv_obj_set_style_color_filter_dsc(lv_obj_t * obj, const lv_color_filter_dsc_t * value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_COLOR_FILTER_DSC, v, selector);
 }
@@ -828,7 +819,7 @@ void lv_obj_set_style_color_filter_dsc(lv_obj_t * obj, const lv_color_filter_dsc
 void lv_obj_set_style_color_filter_opa(lv_obj_t * obj, lv_opa_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_COLOR_FILTER_OPA, v, selector);
 }
@@ -836,7 +827,7 @@ void lv_obj_set_style_color_filter_opa(lv_obj_t * obj, lv_opa_t value, lv_style_
 void lv_obj_set_style_anim(lv_obj_t * obj, const void * value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ANIM, v, selector);
 }
@@ -844,7 +835,7 @@ void lv_obj_set_style_anim(lv_obj_t * obj, const void * value, lv_style_selector
 void lv_obj_set_style_anim_time(lv_obj_t * obj, uint32_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ANIM_TIME, v, selector);
 }
@@ -852,7 +843,7 @@ void lv_obj_set_style_anim_time(lv_obj_t * obj, uint32_t value, lv_style_selecto
 void lv_obj_set_style_anim_speed(lv_obj_t * obj, uint32_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_ANIM_SPEED, v, selector);
 }
@@ -860,7 +851,7 @@ void lv_obj_set_style_anim_speed(lv_obj_t * obj, uint32_t value, lv_style_select
 void lv_obj_set_style_transition(lv_obj_t * obj, const lv_style_transition_dsc_t * value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSITION, v, selector);
 }
@@ -868,7 +859,7 @@ void lv_obj_set_style_transition(lv_obj_t * obj, const lv_style_transition_dsc_t
 void lv_obj_set_style_blend_mode(lv_obj_t * obj, lv_blend_mode_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_BLEND_MODE, v, selector);
 }
@@ -876,7 +867,7 @@ void lv_obj_set_style_blend_mode(lv_obj_t * obj, lv_blend_mode_t value, lv_style
 void lv_obj_set_style_transform_width(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_WIDTH, v, selector);
 }
@@ -884,7 +875,7 @@ void lv_obj_set_style_transform_width(lv_obj_t * obj, lv_coord_t value, lv_style
 void lv_obj_set_style_transform_height(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_HEIGHT, v, selector);
 }
@@ -892,7 +883,7 @@ void lv_obj_set_style_transform_height(lv_obj_t * obj, lv_coord_t value, lv_styl
 void lv_obj_set_style_translate_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSLATE_X, v, selector);
 }
@@ -900,7 +891,7 @@ void lv_obj_set_style_translate_x(lv_obj_t * obj, lv_coord_t value, lv_style_sel
 void lv_obj_set_style_translate_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSLATE_Y, v, selector);
 }
@@ -908,7 +899,7 @@ void lv_obj_set_style_translate_y(lv_obj_t * obj, lv_coord_t value, lv_style_sel
 void lv_obj_set_style_transform_zoom(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_ZOOM, v, selector);
 }
@@ -916,7 +907,7 @@ void lv_obj_set_style_transform_zoom(lv_obj_t * obj, lv_coord_t value, lv_style_
 void lv_obj_set_style_transform_angle(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_ANGLE, v, selector);
 }
@@ -924,7 +915,7 @@ void lv_obj_set_style_transform_angle(lv_obj_t * obj, lv_coord_t value, lv_style
 void lv_obj_set_style_transform_pivot_x(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_PIVOT_X, v, selector);
 }
@@ -932,7 +923,7 @@ void lv_obj_set_style_transform_pivot_x(lv_obj_t * obj, lv_coord_t value, lv_sty
 void lv_obj_set_style_transform_pivot_y(lv_obj_t * obj, lv_coord_t value, lv_style_selector_t selector)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_obj_set_local_style_prop(obj, LV_STYLE_TRANSFORM_PIVOT_Y, v, selector);
 }

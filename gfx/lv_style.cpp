@@ -113,7 +113,7 @@ bool lv_style_is_empty(const lv_style_t * style)
 lv_style_value_t lv_style_prop_get_default(lv_style_prop_t prop)
 {
     lv_style_value_t value;
-    value.num = 0;
+    value.ptr = nullptr;
     switch(prop) {
         case LV_STYLE_TRANSFORM_ZOOM: value.num = LV_IMG_ZOOM_NONE; break;
         case LV_STYLE_BG_COLOR: value.color = lv_color_white(); break;
@@ -257,7 +257,7 @@ void lv_style_transition_dsc_init(lv_style_transition_dsc_t * tr, const lv_style
 void lv_style_set_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_WIDTH, v);
 }
@@ -265,7 +265,7 @@ void lv_style_set_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_min_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_MIN_WIDTH, v);
 }
@@ -273,7 +273,7 @@ void lv_style_set_min_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_max_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_MAX_WIDTH, v);
 }
@@ -281,7 +281,7 @@ void lv_style_set_max_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_height(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_HEIGHT, v);
 }
@@ -289,7 +289,7 @@ void lv_style_set_height(lv_style_t * style, lv_coord_t value)
 void lv_style_set_min_height(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_MIN_HEIGHT, v);
 }
@@ -297,7 +297,7 @@ void lv_style_set_min_height(lv_style_t * style, lv_coord_t value)
 void lv_style_set_max_height(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_MAX_HEIGHT, v);
 }
@@ -305,7 +305,7 @@ void lv_style_set_max_height(lv_style_t * style, lv_coord_t value)
 void lv_style_set_x(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_X, v);
 }
@@ -313,7 +313,7 @@ void lv_style_set_x(lv_style_t * style, lv_coord_t value)
 void lv_style_set_y(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_Y, v);
 }
@@ -321,7 +321,7 @@ void lv_style_set_y(lv_style_t * style, lv_coord_t value)
 void lv_style_set_align(lv_style_t * style, lv_align_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_ALIGN, v);
 }
@@ -329,7 +329,7 @@ void lv_style_set_align(lv_style_t * style, lv_align_t value)
 void lv_style_set_layout(lv_style_t * style, uint16_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_LAYOUT, v);
 }
@@ -337,7 +337,7 @@ void lv_style_set_layout(lv_style_t * style, uint16_t value)
 void lv_style_set_radius(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_RADIUS, v);
 }
@@ -345,7 +345,7 @@ void lv_style_set_radius(lv_style_t * style, lv_coord_t value)
 void lv_style_set_pad_top(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_PAD_TOP, v);
 }
@@ -353,7 +353,7 @@ void lv_style_set_pad_top(lv_style_t * style, lv_coord_t value)
 void lv_style_set_pad_bottom(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_PAD_BOTTOM, v);
 }
@@ -361,7 +361,7 @@ void lv_style_set_pad_bottom(lv_style_t * style, lv_coord_t value)
 void lv_style_set_pad_left(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_PAD_LEFT, v);
 }
@@ -369,7 +369,7 @@ void lv_style_set_pad_left(lv_style_t * style, lv_coord_t value)
 void lv_style_set_pad_right(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_PAD_RIGHT, v);
 }
@@ -377,7 +377,7 @@ void lv_style_set_pad_right(lv_style_t * style, lv_coord_t value)
 void lv_style_set_pad_row(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_PAD_ROW, v);
 }
@@ -385,7 +385,7 @@ void lv_style_set_pad_row(lv_style_t * style, lv_coord_t value)
 void lv_style_set_pad_column(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_PAD_COLUMN, v);
 }
@@ -393,7 +393,7 @@ void lv_style_set_pad_column(lv_style_t * style, lv_coord_t value)
 void lv_style_set_base_dir(lv_style_t * style, lv_base_dir_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BASE_DIR, v);
 }
@@ -401,7 +401,7 @@ void lv_style_set_base_dir(lv_style_t * style, lv_base_dir_t value)
 void lv_style_set_clip_corner(lv_style_t * style, bool value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_CLIP_CORNER, v);
 }
@@ -409,7 +409,7 @@ void lv_style_set_clip_corner(lv_style_t * style, bool value)
 void lv_style_set_bg_color(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_BG_COLOR, v);
 }
@@ -417,7 +417,7 @@ void lv_style_set_bg_color(lv_style_t * style, lv_color_t value)
 void lv_style_set_bg_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BG_OPA, v);
 }
@@ -425,7 +425,7 @@ void lv_style_set_bg_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_bg_grad_color(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_BG_GRAD_COLOR, v);
 }
@@ -433,7 +433,7 @@ void lv_style_set_bg_grad_color(lv_style_t * style, lv_color_t value)
 void lv_style_set_bg_grad_dir(lv_style_t * style, lv_grad_dir_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BG_GRAD_DIR, v);
 }
@@ -441,7 +441,7 @@ void lv_style_set_bg_grad_dir(lv_style_t * style, lv_grad_dir_t value)
 void lv_style_set_bg_main_stop(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BG_MAIN_STOP, v);
 }
@@ -449,7 +449,7 @@ void lv_style_set_bg_main_stop(lv_style_t * style, lv_coord_t value)
 void lv_style_set_bg_grad_stop(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BG_GRAD_STOP, v);
 }
@@ -457,7 +457,7 @@ void lv_style_set_bg_grad_stop(lv_style_t * style, lv_coord_t value)
 void lv_style_set_bg_grad(lv_style_t * style, const lv_grad_dsc_t * value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_style_set_prop(style, LV_STYLE_BG_GRAD, v);
 }
@@ -465,7 +465,7 @@ void lv_style_set_bg_grad(lv_style_t * style, const lv_grad_dsc_t * value)
 void lv_style_set_bg_dither_mode(lv_style_t * style, lv_dither_mode_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BG_DITHER_MODE, v);
 }
@@ -473,7 +473,7 @@ void lv_style_set_bg_dither_mode(lv_style_t * style, lv_dither_mode_t value)
 void lv_style_set_bg_img_src(lv_style_t * style, const void * value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_style_set_prop(style, LV_STYLE_BG_IMG_SRC, v);
 }
@@ -481,7 +481,7 @@ void lv_style_set_bg_img_src(lv_style_t * style, const void * value)
 void lv_style_set_bg_img_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BG_IMG_OPA, v);
 }
@@ -489,7 +489,7 @@ void lv_style_set_bg_img_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_bg_img_recolor(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_BG_IMG_RECOLOR, v);
 }
@@ -497,7 +497,7 @@ void lv_style_set_bg_img_recolor(lv_style_t * style, lv_color_t value)
 void lv_style_set_bg_img_recolor_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BG_IMG_RECOLOR_OPA, v);
 }
@@ -505,7 +505,7 @@ void lv_style_set_bg_img_recolor_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_bg_img_tiled(lv_style_t * style, bool value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BG_IMG_TILED, v);
 }
@@ -513,7 +513,7 @@ void lv_style_set_bg_img_tiled(lv_style_t * style, bool value)
 void lv_style_set_border_color(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_BORDER_COLOR, v);
 }
@@ -521,7 +521,7 @@ void lv_style_set_border_color(lv_style_t * style, lv_color_t value)
 void lv_style_set_border_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BORDER_OPA, v);
 }
@@ -529,7 +529,7 @@ void lv_style_set_border_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_border_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BORDER_WIDTH, v);
 }
@@ -537,7 +537,7 @@ void lv_style_set_border_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_border_side(lv_style_t * style, lv_border_side_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BORDER_SIDE, v);
 }
@@ -545,7 +545,7 @@ void lv_style_set_border_side(lv_style_t * style, lv_border_side_t value)
 void lv_style_set_border_post(lv_style_t * style, bool value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BORDER_POST, v);
 }
@@ -553,7 +553,7 @@ void lv_style_set_border_post(lv_style_t * style, bool value)
 void lv_style_set_outline_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_OUTLINE_WIDTH, v);
 }
@@ -561,7 +561,7 @@ void lv_style_set_outline_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_outline_color(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_OUTLINE_COLOR, v);
 }
@@ -569,7 +569,7 @@ void lv_style_set_outline_color(lv_style_t * style, lv_color_t value)
 void lv_style_set_outline_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_OUTLINE_OPA, v);
 }
@@ -577,7 +577,7 @@ void lv_style_set_outline_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_outline_pad(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_OUTLINE_PAD, v);
 }
@@ -585,7 +585,7 @@ void lv_style_set_outline_pad(lv_style_t * style, lv_coord_t value)
 void lv_style_set_shadow_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_SHADOW_WIDTH, v);
 }
@@ -593,7 +593,7 @@ void lv_style_set_shadow_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_shadow_ofs_x(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_SHADOW_OFS_X, v);
 }
@@ -601,7 +601,7 @@ void lv_style_set_shadow_ofs_x(lv_style_t * style, lv_coord_t value)
 void lv_style_set_shadow_ofs_y(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_SHADOW_OFS_Y, v);
 }
@@ -609,7 +609,7 @@ void lv_style_set_shadow_ofs_y(lv_style_t * style, lv_coord_t value)
 void lv_style_set_shadow_spread(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_SHADOW_SPREAD, v);
 }
@@ -617,7 +617,7 @@ void lv_style_set_shadow_spread(lv_style_t * style, lv_coord_t value)
 void lv_style_set_shadow_color(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_SHADOW_COLOR, v);
 }
@@ -625,7 +625,7 @@ void lv_style_set_shadow_color(lv_style_t * style, lv_color_t value)
 void lv_style_set_shadow_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_SHADOW_OPA, v);
 }
@@ -633,7 +633,7 @@ void lv_style_set_shadow_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_img_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_IMG_OPA, v);
 }
@@ -641,7 +641,7 @@ void lv_style_set_img_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_img_recolor(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_IMG_RECOLOR, v);
 }
@@ -649,7 +649,7 @@ void lv_style_set_img_recolor(lv_style_t * style, lv_color_t value)
 void lv_style_set_img_recolor_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_IMG_RECOLOR_OPA, v);
 }
@@ -657,7 +657,7 @@ void lv_style_set_img_recolor_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_line_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_LINE_WIDTH, v);
 }
@@ -665,7 +665,7 @@ void lv_style_set_line_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_line_dash_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_LINE_DASH_WIDTH, v);
 }
@@ -673,7 +673,7 @@ void lv_style_set_line_dash_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_line_dash_gap(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_LINE_DASH_GAP, v);
 }
@@ -681,7 +681,7 @@ void lv_style_set_line_dash_gap(lv_style_t * style, lv_coord_t value)
 void lv_style_set_line_rounded(lv_style_t * style, bool value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_LINE_ROUNDED, v);
 }
@@ -689,7 +689,7 @@ void lv_style_set_line_rounded(lv_style_t * style, bool value)
 void lv_style_set_line_color(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_LINE_COLOR, v);
 }
@@ -697,7 +697,7 @@ void lv_style_set_line_color(lv_style_t * style, lv_color_t value)
 void lv_style_set_line_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_LINE_OPA, v);
 }
@@ -705,7 +705,7 @@ void lv_style_set_line_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_arc_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_ARC_WIDTH, v);
 }
@@ -713,7 +713,7 @@ void lv_style_set_arc_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_arc_rounded(lv_style_t * style, bool value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_ARC_ROUNDED, v);
 }
@@ -721,7 +721,7 @@ void lv_style_set_arc_rounded(lv_style_t * style, bool value)
 void lv_style_set_arc_color(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_ARC_COLOR, v);
 }
@@ -729,7 +729,7 @@ void lv_style_set_arc_color(lv_style_t * style, lv_color_t value)
 void lv_style_set_arc_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_ARC_OPA, v);
 }
@@ -737,7 +737,7 @@ void lv_style_set_arc_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_arc_img_src(lv_style_t * style, const void * value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_style_set_prop(style, LV_STYLE_ARC_IMG_SRC, v);
 }
@@ -745,7 +745,7 @@ void lv_style_set_arc_img_src(lv_style_t * style, const void * value)
 void lv_style_set_text_color(lv_style_t * style, lv_color_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.color = value;
     lv_style_set_prop(style, LV_STYLE_TEXT_COLOR, v);
 }
@@ -753,7 +753,7 @@ void lv_style_set_text_color(lv_style_t * style, lv_color_t value)
 void lv_style_set_text_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TEXT_OPA, v);
 }
@@ -761,7 +761,7 @@ void lv_style_set_text_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_text_font(lv_style_t * style, const lv_font_t * value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_style_set_prop(style, LV_STYLE_TEXT_FONT, v);
 }
@@ -769,7 +769,7 @@ void lv_style_set_text_font(lv_style_t * style, const lv_font_t * value)
 void lv_style_set_text_letter_space(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TEXT_LETTER_SPACE, v);
 }
@@ -777,7 +777,7 @@ void lv_style_set_text_letter_space(lv_style_t * style, lv_coord_t value)
 void lv_style_set_text_line_space(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TEXT_LINE_SPACE, v);
 }
@@ -785,7 +785,7 @@ void lv_style_set_text_line_space(lv_style_t * style, lv_coord_t value)
 void lv_style_set_text_decor(lv_style_t * style, lv_text_decor_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TEXT_DECOR, v);
 }
@@ -793,7 +793,7 @@ void lv_style_set_text_decor(lv_style_t * style, lv_text_decor_t value)
 void lv_style_set_text_align(lv_style_t * style, lv_text_align_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TEXT_ALIGN, v);
 }
@@ -801,7 +801,7 @@ void lv_style_set_text_align(lv_style_t * style, lv_text_align_t value)
 void lv_style_set_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_OPA, v);
 }
@@ -809,7 +809,7 @@ void lv_style_set_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_color_filter_dsc(lv_style_t * style, const lv_color_filter_dsc_t * value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_style_set_prop(style, LV_STYLE_COLOR_FILTER_DSC, v);
 }
@@ -817,7 +817,7 @@ void lv_style_set_color_filter_dsc(lv_style_t * style, const lv_color_filter_dsc
 void lv_style_set_color_filter_opa(lv_style_t * style, lv_opa_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_COLOR_FILTER_OPA, v);
 }
@@ -825,7 +825,7 @@ void lv_style_set_color_filter_opa(lv_style_t * style, lv_opa_t value)
 void lv_style_set_anim(lv_style_t * style, const void * value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_style_set_prop(style, LV_STYLE_ANIM, v);
 }
@@ -833,7 +833,7 @@ void lv_style_set_anim(lv_style_t * style, const void * value)
 void lv_style_set_anim_time(lv_style_t * style, uint32_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_ANIM_TIME, v);
 }
@@ -841,7 +841,7 @@ void lv_style_set_anim_time(lv_style_t * style, uint32_t value)
 void lv_style_set_anim_speed(lv_style_t * style, uint32_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_ANIM_SPEED, v);
 }
@@ -849,7 +849,7 @@ void lv_style_set_anim_speed(lv_style_t * style, uint32_t value)
 void lv_style_set_transition(lv_style_t * style, const lv_style_transition_dsc_t * value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.ptr = value;
     lv_style_set_prop(style, LV_STYLE_TRANSITION, v);
 }
@@ -857,7 +857,7 @@ void lv_style_set_transition(lv_style_t * style, const lv_style_transition_dsc_t
 void lv_style_set_blend_mode(lv_style_t * style, lv_blend_mode_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_BLEND_MODE, v);
 }
@@ -865,7 +865,7 @@ void lv_style_set_blend_mode(lv_style_t * style, lv_blend_mode_t value)
 void lv_style_set_transform_width(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TRANSFORM_WIDTH, v);
 }
@@ -873,7 +873,7 @@ void lv_style_set_transform_width(lv_style_t * style, lv_coord_t value)
 void lv_style_set_transform_height(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TRANSFORM_HEIGHT, v);
 }
@@ -881,7 +881,7 @@ void lv_style_set_transform_height(lv_style_t * style, lv_coord_t value)
 void lv_style_set_translate_x(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TRANSLATE_X, v);
 }
@@ -889,7 +889,7 @@ void lv_style_set_translate_x(lv_style_t * style, lv_coord_t value)
 void lv_style_set_translate_y(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TRANSLATE_Y, v);
 }
@@ -897,7 +897,7 @@ void lv_style_set_translate_y(lv_style_t * style, lv_coord_t value)
 void lv_style_set_transform_zoom(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TRANSFORM_ZOOM, v);
 }
@@ -905,7 +905,7 @@ void lv_style_set_transform_zoom(lv_style_t * style, lv_coord_t value)
 void lv_style_set_transform_angle(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TRANSFORM_ANGLE, v);
 }
@@ -913,7 +913,7 @@ void lv_style_set_transform_angle(lv_style_t * style, lv_coord_t value)
 void lv_style_set_transform_pivot_x(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TRANSFORM_PIVOT_X, v);
 }
@@ -921,7 +921,7 @@ void lv_style_set_transform_pivot_x(lv_style_t * style, lv_coord_t value)
 void lv_style_set_transform_pivot_y(lv_style_t * style, lv_coord_t value)
 {
     lv_style_value_t v;
-    v.num = 0;
+    v.ptr = nullptr;
     v.num = (int32_t)value;
     lv_style_set_prop(style, LV_STYLE_TRANSFORM_PIVOT_Y, v);
 }

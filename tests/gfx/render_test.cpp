@@ -132,7 +132,7 @@ TEST_F(RenderTest, LabelAlignmentAndWrapping)
     lv_obj_set_style_text_align(c, LV_TEXT_ALIGN_CENTER, 0);
     lv_label_set_text(c, "mid");
     draw();
-    EXPECT_GT(lv_obj_get_height(l), lv_font_get_line_height(&ui_font_16) * 2) << "wrapped into lines";
+    EXPECT_EQ(lv_obj_get_height(l), lv_font_get_line_height(&ui_font_16) * 2) << "wrapped into lines";
     EXPECT_EQ(lv_obj_get_width(l), 100);
     // Centred: the ink sits around x = 150.
     int min_x = 1000, max_x = -1;
@@ -170,7 +170,6 @@ TEST_F(RenderTest, LabelLongModes)
     lv_area_t right = {101, 0, 150, 120};
     EXPECT_EQ(rig.count_not(right, 0xF7BE), 0);
     // The circular label moves with time.
-    std::vector<uint16_t> before(Rig::frame[100 * kW].full ? 0 : 0);
     lv_area_t row = {0, 100, 99, 118};
     std::vector<uint16_t> snap;
     for(int y = row.y1; y <= row.y2; y++)
@@ -310,4 +309,33 @@ TEST_F(RenderTest, BmpFileThroughTheDecoderAndADriveLetter)
     EXPECT_EQ(rig.px16(102, 101), 0x001F);
     EXPECT_EQ(lv_obj_get_width(missing), 0) << "an unknown picture shows nothing";
     EXPECT_EQ(rig.px16(200, 200), 0xF7BE);
+}
+
+TEST_F(RenderTest, BorderSidesOutlineAndGradient)
+{
+    lv_obj_set_style_bg_color(lv_scr_act(), lv_color_white(), 0);
+    lv_obj_t * b = plain(lv_scr_act(), 10, 10, 40, 40);
+    lv_obj_set_style_border_width(b, 3, 0);
+    lv_obj_set_style_border_color(b, lv_color_black(), 0);
+    lv_obj_set_style_border_side(b, LV_BORDER_SIDE_LEFT | LV_BORDER_SIDE_BOTTOM, 0);
+    lv_obj_t * o = plain(lv_scr_act(), 100, 10, 40, 40);
+    lv_obj_set_style_outline_width(o, 2, 0);
+    lv_obj_set_style_outline_pad(o, 1, 0);
+    lv_obj_set_style_outline_color(o, lv_color_hex(0xFF0000), 0);
+    lv_obj_t * g = plain(lv_scr_act(), 200, 10, 20, 101);
+    lv_obj_set_style_bg_opa(g, LV_OPA_COVER, 0);
+    lv_obj_set_style_bg_color(g, lv_color_black(), 0);
+    lv_obj_set_style_bg_grad_color(g, lv_color_white(), 0);
+    lv_obj_set_style_bg_grad_dir(g, LV_GRAD_DIR_VER, 0);
+    draw();
+    EXPECT_EQ(rig.px16(11, 30), 0x0000) << "left side";
+    EXPECT_EQ(rig.px16(30, 48), 0x0000) << "bottom side";
+    EXPECT_EQ(rig.px16(48, 30), 0xFFFF) << "no right side";
+    EXPECT_EQ(rig.px16(30, 11), 0xFFFF) << "no top side";
+    EXPECT_EQ(o->ext_draw_size, 3) << "outline width plus pad";
+    EXPECT_EQ(rig.px16(120, 7), 0xF800) << "outline outside the pad";
+    EXPECT_EQ(rig.px16(120, 9), 0xFFFF) << "the pad stays clear";
+    EXPECT_EQ(rig.px16(210, 10), 0x0000);
+    EXPECT_EQ(rig.px16(210, 110), 0xFFFF);
+    EXPECT_LE(color_dist(rig.px16(210, 60), 0x7BEF), 1) << "half way down";
 }
