@@ -3,13 +3,19 @@
 namespace blocks {
 namespace {
 
-GlobalSignalSlot g_slots[kGlobalSignalSlots];
+// Built on first use, so that loading the library runs no constructor.
+using SlotTable = GlobalSignalSlot[kGlobalSignalSlots];
+
+SlotTable& Slots() {
+  static SlotTable slots;
+  return slots;
+}
 
 }  // namespace
 
 uint32_t ClaimGlobalSignal() {
   for (uint32_t i = 0; i < kGlobalSignalSlots; ++i) {
-    GlobalSignalSlot& s = g_slots[i];
+    GlobalSignalSlot& s = Slots()[i];
     if (!s.used) {
       s.name = "Value 1";
       s.valid = false;
@@ -21,16 +27,16 @@ uint32_t ClaimGlobalSignal() {
 }
 
 void ReleaseGlobalSignal(uint32_t slot) {
-  if (slot < kGlobalSignalSlots) g_slots[slot].used = false;
+  if (slot < kGlobalSignalSlots) Slots()[slot].used = false;
 }
 
 void SetGlobalSignalName(uint32_t slot, const std::string& name) {
-  if (slot < kGlobalSignalSlots && g_slots[slot].used) g_slots[slot].name = name;
+  if (slot < kGlobalSignalSlots && Slots()[slot].used) Slots()[slot].name = name;
 }
 
 void PublishGlobalSignal(uint32_t slot, const double* value) {
   if (slot >= kGlobalSignalSlots) return;
-  GlobalSignalSlot& s = g_slots[slot];
+  GlobalSignalSlot& s = Slots()[slot];
   if (value != nullptr) {
     s.value = *value;
     s.valid = true;
@@ -40,7 +46,7 @@ void PublishGlobalSignal(uint32_t slot, const double* value) {
 }
 
 bool FindGlobalSignal(const std::string& name, double& value) {
-  for (const GlobalSignalSlot& s : g_slots) {
+  for (const GlobalSignalSlot& s : Slots()) {
     if (s.used && s.valid && s.name == name) {
       value = s.value;
       return true;
@@ -50,7 +56,7 @@ bool FindGlobalSignal(const std::string& name, double& value) {
 }
 
 void ClearGlobalSignals(bool reset) {
-  for (GlobalSignalSlot& s : g_slots) {
+  for (GlobalSignalSlot& s : Slots()) {
     if (reset) {
       s = GlobalSignalSlot();
     } else {
@@ -61,7 +67,7 @@ void ClearGlobalSignals(bool reset) {
 }
 
 const GlobalSignalSlot& GetGlobalSignalSlot(uint32_t slot) {
-  return g_slots[slot < kGlobalSignalSlots ? slot : 0];
+  return Slots()[slot < kGlobalSignalSlots ? slot : 0];
 }
 
 }  // namespace blocks

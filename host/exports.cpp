@@ -1,10 +1,14 @@
 // The fourteen functions the host calls; nothing else leaves the library.
+#include "device/cformat.h"
 #include "device/device.h"
 #include "device/register_access.h"
 #include "host/host_display.h"
 #include "host/roomctl.h"
 
 #define ROOMCTL_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Every call that runs device code (formatting, parsing, scripts) does so in the
+// "C" locale, whatever locale the host thread has chosen.
 
 ROOMCTL_EXPORT void VQ_ReadMultipleHoldingRegs(uint16_t start, uint16_t* buffer, uint16_t count) {
   dev_read_holding_regs(start, buffer, count);
@@ -27,18 +31,31 @@ ROOMCTL_EXPORT void VQ_WriteSingleInputReg(uint16_t index, uint16_t value) { dev
 ROOMCTL_EXPORT void VQ_Device_UI_init(const uint8_t* settingsBlock, const uint8_t* userVarBlock,
                                       const uint8_t* uiConfigBlock, const char* imagePath,
                                       const uint16_t* blockProgramBlock) {
+  DevCLocaleScope c_locale;
   dev_device_start(settingsBlock, userVarBlock, uiConfigBlock, imagePath, blockProgramBlock);
 }
 
-ROOMCTL_EXPORT void VQ_LVGL_proccess(void) { dev_process(); }
+ROOMCTL_EXPORT void VQ_LVGL_proccess(void) {
+  DevCLocaleScope c_locale;
+  dev_process();
+}
 
-ROOMCTL_EXPORT void VQ_Device_Close(void) { dev_device_close(); }
+ROOMCTL_EXPORT void VQ_Device_Close(void) {
+  DevCLocaleScope c_locale;
+  dev_device_close();
+}
 
-ROOMCTL_EXPORT void VQ_LVGL_deinit(void) { host_gfx_end(); }
+ROOMCTL_EXPORT void VQ_LVGL_deinit(void) {
+  DevCLocaleScope c_locale;
+  host_gfx_end();
+}
 
 ROOMCTL_EXPORT void VQ_SetDateTimeOffset(int32_t seconds) { host_datetime_offset = seconds; }
 
-ROOMCTL_EXPORT void VQ_LVGL_init(roomctl_frame_cb callback) { host_gfx_start(callback); }
+ROOMCTL_EXPORT void VQ_LVGL_init(roomctl_frame_cb callback) {
+  DevCLocaleScope c_locale;
+  host_gfx_start(callback);
+}
 
 ROOMCTL_EXPORT void VQ_LVGL_Flush(void* destination) { host_frame_copy(destination); }
 
