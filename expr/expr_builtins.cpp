@@ -31,10 +31,8 @@ double f_sqrt(double a) { return std::sqrt(a); }
 double f_tan(double a) { return std::tan(a); }
 double f_tanh(double a) { return std::tanh(a); }
 
-template <typename F>
-const void* fn(F f) {
-  return reinterpret_cast<const void*>(f);
-}
+// A plain address cast, so the table below is static data with no load-time initialiser.
+#define EXPR_FN(f) reinterpret_cast<const void*>(&(f))
 
 constexpr int32_t P0 = EXPR_FUNCTION0 + 0 + EXPR_FLAG_PURE;
 constexpr int32_t P1 = EXPR_FUNCTION0 + 1 + EXPR_FLAG_PURE;
@@ -43,30 +41,30 @@ constexpr int32_t P2 = EXPR_FUNCTION0 + 2 + EXPR_FLAG_PURE;
 }  // namespace
 
 const expr_variable expr_builtins[expr_builtin_count + 1] = {
-    {"abs", fn(f_abs), P1, nullptr},
-    {"acos", fn(f_acos), P1, nullptr},
-    {"asin", fn(f_asin), P1, nullptr},
-    {"atan", fn(f_atan), P1, nullptr},
-    {"atan2", fn(f_atan2), P2, nullptr},
-    {"ceil", fn(f_ceil), P1, nullptr},
-    {"cos", fn(f_cos), P1, nullptr},
-    {"cosh", fn(f_cosh), P1, nullptr},
-    {"e", fn(f_e), P0, nullptr},
-    {"exp", fn(f_exp), P1, nullptr},
-    {"fac", fn(expr_fac), P1, nullptr},
-    {"floor", fn(f_floor), P1, nullptr},
-    {"ln", fn(f_ln), P1, nullptr},
-    {"log", fn(f_log10), P1, nullptr},
-    {"log10", fn(f_log10), P1, nullptr},
-    {"ncr", fn(expr_ncr), P2, nullptr},
-    {"npr", fn(expr_npr), P2, nullptr},
-    {"pi", fn(f_pi), P0, nullptr},
-    {"pow", fn(expr_pow), P2, nullptr},
-    {"sin", fn(f_sin), P1, nullptr},
-    {"sinh", fn(f_sinh), P1, nullptr},
-    {"sqrt", fn(f_sqrt), P1, nullptr},
-    {"tan", fn(f_tan), P1, nullptr},
-    {"tanh", fn(f_tanh), P1, nullptr},
+    {"abs", EXPR_FN(f_abs), P1, nullptr},
+    {"acos", EXPR_FN(f_acos), P1, nullptr},
+    {"asin", EXPR_FN(f_asin), P1, nullptr},
+    {"atan", EXPR_FN(f_atan), P1, nullptr},
+    {"atan2", EXPR_FN(f_atan2), P2, nullptr},
+    {"ceil", EXPR_FN(f_ceil), P1, nullptr},
+    {"cos", EXPR_FN(f_cos), P1, nullptr},
+    {"cosh", EXPR_FN(f_cosh), P1, nullptr},
+    {"e", EXPR_FN(f_e), P0, nullptr},
+    {"exp", EXPR_FN(f_exp), P1, nullptr},
+    {"fac", EXPR_FN(expr_fac), P1, nullptr},
+    {"floor", EXPR_FN(f_floor), P1, nullptr},
+    {"ln", EXPR_FN(f_ln), P1, nullptr},
+    {"log", EXPR_FN(f_log10), P1, nullptr},
+    {"log10", EXPR_FN(f_log10), P1, nullptr},
+    {"ncr", EXPR_FN(expr_ncr), P2, nullptr},
+    {"npr", EXPR_FN(expr_npr), P2, nullptr},
+    {"pi", EXPR_FN(f_pi), P0, nullptr},
+    {"pow", EXPR_FN(expr_pow), P2, nullptr},
+    {"sin", EXPR_FN(f_sin), P1, nullptr},
+    {"sinh", EXPR_FN(f_sinh), P1, nullptr},
+    {"sqrt", EXPR_FN(f_sqrt), P1, nullptr},
+    {"tan", EXPR_FN(f_tan), P1, nullptr},
+    {"tanh", EXPR_FN(f_tanh), P1, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -26,19 +26,17 @@ double strtod_c(const char* text, char** end) {
   return std::strtod(text, end);
 }
 
-template <typename F>
-expr_function to_fn(F f) {
-  return reinterpret_cast<expr_function>(f);
-}
+// A plain address cast, so these constants need no load-time initialiser.
+#define EXPR_TO_FN(f) reinterpret_cast<expr_function>(&(f))
 
-const expr_function kAdd = to_fn(expr_add);
-const expr_function kSub = to_fn(expr_sub);
-const expr_function kMul = to_fn(expr_mul);
-const expr_function kDiv = to_fn(expr_divide);
-const expr_function kPow = to_fn(expr_pow);
-const expr_function kMod = to_fn(expr_fmod);
-const expr_function kComma = to_fn(expr_comma);
-const expr_function kNegate = to_fn(expr_negate);
+const expr_function kAdd = EXPR_TO_FN(expr_add);
+const expr_function kSub = EXPR_TO_FN(expr_sub);
+const expr_function kMul = EXPR_TO_FN(expr_mul);
+const expr_function kDiv = EXPR_TO_FN(expr_divide);
+const expr_function kPow = EXPR_TO_FN(expr_pow);
+const expr_function kMod = EXPR_TO_FN(expr_fmod);
+const expr_function kComma = EXPR_TO_FN(expr_comma);
+const expr_function kNegate = EXPR_TO_FN(expr_negate);
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }

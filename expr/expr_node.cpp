@@ -124,7 +124,7 @@ void expr_optimize(expr_node* n) {
   const int32_t type = expr_kind_type(n->kind);
   if (type == EXPR_CONSTANT || type == EXPR_VARIABLE) return;
   if (!expr_kind_is_pure(n->kind)) return;
-  if (!expr_kind_is_function(n->kind) && !expr_kind_is_closure(n->kind)) return;
+  // Any pure node folds, also one of a kind that evaluates to NaN.
   const int arity = expr_kind_arity(n->kind);
   bool known = true;
   for (int i = 0; i < arity; ++i) {

@@ -140,6 +140,44 @@ TEST(Tree, NewNodeFreeParamsAndUnknownKinds) {
   EXPECT_EQ(odd->kind, 5);
   expr_free(odd);
 
+  // A pure node of a kind that is neither function nor closure still folds:
+  // its parameters first, then itself, to the NaN it evaluates to.
+  expr_node* two = expr_new_node(EXPR_CONSTANT, nullptr);
+  expr_node* three = expr_new_node(EXPR_CONSTANT, nullptr);
+  ASSERT_TRUE(two && three);
+  two->value = 2;
+  three->value = 3;
+  expr_node* sum_params[2] = {two, three};
+  expr_node* sum = expr_new_node(EXPR_FUNCTION0 + 2 + EXPR_FLAG_PURE, sum_params);
+  ASSERT_NE(sum, nullptr);
+  sum->function = fn_of(expr_add);
+  double x = 1;
+  expr_node* var = expr_new_node(EXPR_VARIABLE, nullptr);
+  ASSERT_NE(var, nullptr);
+  var->bound = &x;
+  const int32_t odd_pure2 = 24 + 2 + EXPR_FLAG_PURE;  // bits 3 and 4 both set: two arguments
+  expr_node* mixed_params[2] = {sum, var};
+  expr_node* mixed = expr_new_node(odd_pure2, mixed_params);
+  ASSERT_NE(mixed, nullptr);
+  expr_optimize(mixed);
+  EXPECT_EQ(mixed->kind, odd_pure2);  // a variable below: not folded
+  EXPECT_EQ(mixed->parameters[0]->kind, EXPR_CONSTANT);
+  EXPECT_EQ(mixed->parameters[0]->value, 5);
+  EXPECT_TRUE(std::isnan(expr_eval(mixed)));
+  expr_free(mixed->parameters[1]);
+  mixed->parameters[1] = expr_new_node(EXPR_CONSTANT, nullptr);
+  ASSERT_NE(mixed->parameters[1], nullptr);
+  expr_optimize(mixed);  // now every parameter is a constant; freed under LeakSanitizer
+  EXPECT_EQ(mixed->kind, EXPR_CONSTANT);
+  EXPECT_TRUE(std::isnan(mixed->value));
+  expr_free(mixed);
+  expr_node* odd_pure0 = expr_new_node(5 + EXPR_FLAG_PURE, nullptr);
+  ASSERT_NE(odd_pure0, nullptr);
+  expr_optimize(odd_pure0);
+  EXPECT_EQ(odd_pure0->kind, EXPR_CONSTANT);
+  EXPECT_TRUE(std::isnan(odd_pure0->value));
+  expr_free(odd_pure0);
+
   // A hand-built function node without a function evaluates to NaN.
   expr_node* empty = expr_new_node(EXPR_FUNCTION0 + 1, nullptr);
   ASSERT_NE(empty, nullptr);
