@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   std::string png_path = argv[3];
   long run_ms = 1000;
   std::string script = dir + "/script.txt";
-  std::string print = "hr:0-2,hr:10,hr:450-456,hr:484-490,hr:500-502,ir:0-6,ir:34-40,ir:101";
+  std::string print = "hr:0-2,hr:10-11,hr:157,hr:450-456,hr:484-490,hr:500-502,ir:0-6,ir:34-40,ir:101";
   for (int i = 4; i + 1 < argc; i += 2) {
     std::string opt = argv[i];
     if (opt == "--ms") {

@@ -2,7 +2,8 @@
 //   settings.bin   the 100-byte settings block
 //   uservars.bin   the 228-byte user-variable block with its protection bitmap
 //   uiconfig.bin   the user-interface configuration (count 0: none yet)
-//   program.bin    the block program (count 0: an empty program)
+//   program.bin    the block program: digital input 1 drives output 1, and a script
+//                  doubles user variable 10 into user variable 11
 //   flash.img      a flash store image holding one 16-bit BMP picture, file 0
 //   script.txt     the example host's script of pointer events and register writes
 #include <sys/stat.h>
@@ -111,6 +112,35 @@ std::vector<uint8_t> CountOnly(uint16_t count) {
   return b;
 }
 
+// Packed text: two bytes per word, low byte first, ending with a word whose high byte is 0.
+void PutText(std::vector<uint16_t>& w, const std::string& text) {
+  for (size_t i = 0; i <= text.size(); i += 2) {
+    const uint16_t lo = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    const uint16_t hi = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    w.push_back(static_cast<uint16_t>(lo | hi << 8));
+  }
+}
+
+// The block program image: count word, then one circuit.
+std::vector<uint8_t> Program() {
+  enum : uint16_t { kDigitalInput = 40, kDigitalOutput = 41, kScriptBlock = 140, kVarRead = 185, kVarWrite = 186 };
+  enum : uint16_t { kInt = 14, kText = 16, kNoName = 0xFFFF };
+  std::vector<uint16_t> w = {0, 1, 0};  // count (set below), one circuit, index 0
+  PutText(w, "Example");
+  w.push_back(5);  // blocks: id, type, x, y, name, parameters
+  w.insert(w.end(), {1, kDigitalInput, 10, 10, kNoName, 2, kInt, 0, kInt, 0});
+  w.insert(w.end(), {2, kDigitalOutput, 60, 10, kNoName, 2, kInt, 0, kInt, 0});
+  w.insert(w.end(), {3, kVarRead, 10, 60, kNoName, 2, kInt, 10, kInt, 0});
+  w.insert(w.end(), {4, kScriptBlock, 60, 60, kNoName, 1, kText});
+  PutText(w, "function onTimer100ms()\nA1 = E1 * 2\nend\n");
+  w.insert(w.end(), {5, kVarWrite, 110, 60, kNoName, 2, kInt, 11, kInt, 0});
+  w.insert(w.end(), {3, 1, 0, 2, 0, 3, 0, 4, 0, 4, 0, 5, 0});  // wires: source, output, target, input
+  w[0] = static_cast<uint16_t>(w.size() - 1);
+  std::vector<uint8_t> b;
+  for (size_t i = 0; i < w.size(); ++i) Put16(b, 2 * i, w[i]);
+  return b;
+}
+
 const char kScript[] =
     "# time_ms command arguments\n"
     "0    ir 0 215        # room temperature 21.5 degrees\n"
@@ -151,7 +181,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = Write(dir + "/settings.bin", Settings()) && Write(dir + "/uservars.bin", UserVars()) &&
-            Write(dir + "/uiconfig.bin", CountOnly(0)) && Write(dir + "/program.bin", CountOnly(0)) &&
+            Write(dir + "/uiconfig.bin", CountOnly(0)) && Write(dir + "/program.bin", Program()) &&
             Write(dir + "/flash.img", MakeFlashImage({MakeBmp(120, 80)})) &&
             Write(dir + "/script.txt", kScript, sizeof kScript - 1);
   return ok ? 0 : 1;
