@@ -185,7 +185,7 @@ TEST_F(EditTest, BadArgumentsChangeNothingAndClearTheCommand) {
   Select(0);
   Run(1, 1, kInvert, 0, 0);   // id taken
   Run(1, 9, 99, 0, 0);        // unknown type
-  Run(1, 9, kButtonsDimmer1, 0, 0);  // class not available
+  Run(1, 9, 212, 0, 0);  // beyond the highest type
   Run(3, 42, 1, 1);           // no such block
   Run(4, 42);
   Run(5, 1, 1, 2, 0);         // source output out of range

@@ -116,7 +116,6 @@ TEST(BlockFactoryTest, UnbuiltClassesAreRefusedLikeUnknownNumbers) {
     if (b) ++available;
   }
   EXPECT_GE(available, 26u);
-  for (uint16_t type : {10, 33, 110, 152, 171, 211}) EXPECT_EQ(blocks::MakeBlockOfType(type), nullptr) << type;
   blocks::ClearGlobalSignals(true);
 }
 
@@ -130,7 +129,7 @@ class CreateBlockTest : public BlockProgramTest {
 
 TEST_F(CreateBlockTest, RefusesUnknownTypesMissingCircuitsAndTakenIds) {
   DspCircuit* c = GetBlockCircuit(0);
-  for (uint16_t type : {2, 99, 212, 0xFFFF, 10, 33, 152}) EXPECT_EQ(CreateBlock(0, 1, type), nullptr) << type;
+  for (uint16_t type : {2, 99, 212, 0xFFFF}) EXPECT_EQ(CreateBlock(0, 1, type), nullptr) << type;
   EXPECT_EQ(c->GetComponentCount(), 0);
 
   DspComponent* first = CreateBlock(0, 1, kGlobalInput);

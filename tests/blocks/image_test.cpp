@@ -145,7 +145,7 @@ TEST_F(ImageTest, BadRecordsAreSkippedAndTheRestIsRead) {
   ProgramBuilder p;
   p.Circuit(0)
       .Block(1, 99, {Param::Int(5), Param::Text("dropped"), Param::Float(2.0f)}, "Unknown")
-      .Block(2, kButtonsDimmer1, {Param::Int(1)}, "Not built")
+      .Block(2, 212, {Param::Int(1)}, "Beyond the table")
       .Block(3, kDecimal, {Param::Int(7)})                          // wrong type: default kept
       .Block(4, kUserVarRead, {Param::Bare(0), Param::Int(3)})      // bare type code applies nothing
       .Block(5, kUserVarWrite, {Param::Int(1), Param::Int(0), Param::Int(9)})  // extra record ignored

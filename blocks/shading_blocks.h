@@ -1,0 +1,116 @@
+#pragma once
+
+// Shading and actuator blocks: blinds and a three-point actuator driven
+// through pairs of direction outputs. Each keeps a time-based model of the
+// position reached, counting every pass as 100 ms. Positions are percentages,
+// 100 fully up (open) and 0 fully down (closed); the actuator runs from 0 to
+// its configured maximum.
+#include <cstdint>
+
+#include "engine/engine.h"
+
+// Venetian blind with up and down buttons, automatic target position and slat
+// angle, travel times on inputs, a dead time between directions and an
+// up-and-lock input.
+class DspControlJalousieAngle : public DspComponent {
+ public:
+  DspControlJalousieAngle();
+  ~DspControlJalousieAngle() override;
+  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+  bool ApplyParameter(int32_t index, const DspParameter& param) override;
+
+  bool IsAutomatic() const { return automatic_; }
+
+ private:
+  void GoUp(uint32_t deadTime);
+  void GoDown(uint32_t deadTime);
+  void Stop(uint32_t deadTime);
+
+  uint32_t deadTimeIdx_ = 0;
+  uint32_t angleAllowanceIdx_ = 0;
+
+  bool up_ = false;
+  bool down_ = false;
+  uint32_t upDeadTime_ = 0;    // ms
+  uint32_t downDeadTime_ = 0;  // ms
+  double position_ = 100.0;
+  double angle_ = 100.0;
+  double angleSpeedScale_ = 100.0;  // percent of the full angle speed
+  bool angleMoveStarted_ = false;
+  bool automatic_ = false;
+  bool upReleased_ = false;
+  bool downReleased_ = false;
+};
+
+// Blind on one button that alternates the direction, with up-and-lock and
+// down-and-lock inputs.
+class DspControlJalousieOneButton : public DspComponent {
+ public:
+  DspControlJalousieOneButton();
+  ~DspControlJalousieOneButton() override;
+  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+  bool ApplyParameter(int32_t index, const DspParameter& param) override;
+
+  // 1: the last movement went up, so the next press goes down.
+  uint32_t GetLastDirection() const { return lastDirection_; }
+
+ private:
+  uint32_t upTravelIdx_ = 0;
+  uint32_t downTravelIdx_ = 0;
+  uint32_t longPressIdx_ = 0;
+  uint32_t pauseIdx_ = 0;
+
+  bool up_ = false;
+  bool down_ = false;
+  uint32_t runCount_ = 0;   // passes
+  uint32_t pause_ = 0;      // ms
+  bool released_ = false;
+  uint32_t pressTime_ = 0;  // ms
+  double position_ = 0.0;
+  bool upLockActive_ = false;
+  bool downLockActive_ = false;
+  uint32_t lastDirection_ = 0;
+};
+
+// Blind on an up and a down button, with an up-and-lock input.
+class DspControlJalousieTwoButtons : public DspComponent {
+ public:
+  DspControlJalousieTwoButtons();
+  ~DspControlJalousieTwoButtons() override;
+  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+  bool ApplyParameter(int32_t index, const DspParameter& param) override;
+
+ private:
+  uint32_t travelIdx_ = 0;
+
+  bool upArmed_ = false;
+  bool downArmed_ = false;
+  bool up_ = false;
+  bool down_ = false;
+  uint32_t runCount_ = 0;        // passes
+  uint32_t pause_ = 0;           // ms
+  uint32_t upPressCount_ = 0;    // passes
+  uint32_t downPressCount_ = 0;  // passes
+  double position_ = 0.0;
+  bool lockActive_ = false;
+};
+
+// Three-point actuator with an open and a close output that follows a target
+// position, every movement lasting at least the minimum run time.
+class DspControlActuator3p : public DspComponent {
+ public:
+  DspControlActuator3p();
+  ~DspControlActuator3p() override;
+  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+  bool ApplyParameter(int32_t index, const DspParameter& param) override;
+
+ private:
+  uint32_t travelIdx_ = 0;
+  uint32_t minRunIdx_ = 0;
+  uint32_t maximumIdx_ = 0;
+
+  double position_ = 0.0;
+  bool open_ = false;
+  bool close_ = false;
+  uint32_t runTime_ = 0;  // ms, held at the minimum run time once there
+};

@@ -1,0 +1,227 @@
+#include "blocks/time_blocks.h"
+
+#include "blocks/block_convert.h"
+#include "blocks/block_params.h"
+#include "device/clock.h"
+
+namespace {
+
+using blocks::LogicValue;
+
+constexpr uint32_t kPassMs = 100;
+constexpr int32_t kPulseMs = 2000;  // alarm and schedule pulses end once the count passes this
+constexpr uint32_t kEveryDay = 127;
+constexpr uint32_t kMinutesPerDay = 1440;
+
+// Low 32 bits of the value truncated toward zero.
+uint32_t LowBits(double v) { return static_cast<uint32_t>(static_cast<uint64_t>(blocks::TruncToInt64(v))); }
+
+// The delay parameter as an unsigned count of milliseconds (-1.0 s wraps to 4294966296).
+uint32_t DelayMs(const DspComponent& block, uint32_t index) {
+  return static_cast<uint32_t>(blocks::ParamSecondsAsMs(block, index));
+}
+
+bool ClockValid() { return dev_clock[DEV_CLOCK_VALID] != 0; }
+
+// Bit (weekday - 1) of the mask for the clock's weekday; weekdays outside 1..7 match nothing.
+bool WeekdayInMask(uint32_t mask) {
+  const uint32_t weekday = dev_clock[DEV_CLOCK_WEEKDAY];
+  return weekday >= 1 && weekday <= 7 && ((mask >> (weekday - 1)) & 1u) != 0;
+}
+
+// Signed 32-bit view of a pass count in milliseconds.
+int32_t CountMs(uint32_t passes) { return static_cast<int32_t>(passes * kPassMs); }
+
+// One pass of the on/off timing shared by both delays: starts on the first
+// pass of a state, then counts until the delay has passed. Answers whether it has.
+bool AdvanceDelay(uint32_t delayMs, uint32_t& passCount, bool& running, bool& elapsed) {
+  if (!running) {
+    running = true;
+    passCount = 0;
+  } else if (!elapsed) {
+    ++passCount;
+  }
+  if (passCount * kPassMs >= delayMs) {
+    elapsed = true;
+    return true;
+  }
+  return false;
+}
+
+void ResetDelay(uint32_t& passCount, bool& running, bool& elapsed) {
+  running = false;
+  elapsed = false;
+  passCount = 0;
+}
+
+struct ScheduleState {
+  int32_t* lastPeriod;  // null for the one-period schedule
+  uint32_t& pulseCount;
+  bool& pulseOn;
+  bool& lastActive;
+};
+
+// Common pass of the schedules with n periods. Inputs: 0 weekday mask; for
+// period k (0-based) 1 + 3k start hour, 2 + 3k start minute, 3 + 3k value;
+// then stop hour, stop minute and the inactive value.
+void RunSchedule(int32_t n, const DspSignalBus& inputs, DspSignalBus& outputs, ScheduleState s) {
+  auto whole = [&inputs](int32_t i, uint32_t fallback) {
+    double v = 0.0;
+    return inputs.GetValue(i, v) ? LowBits(v) : fallback;
+  };
+  auto number = [&inputs](int32_t i) {
+    double v = 0.0;
+    return inputs.GetValue(i, v) ? v : 0.0;
+  };
+
+  const uint32_t mask = whole(0, kEveryDay);
+  const int32_t stopBase = 1 + 3 * n;
+  uint32_t stop = whole(stopBase, 0) * 60u + whole(stopBase + 1, 0);
+  if (stop == 0) stop = kMinutesPerDay;
+
+  uint32_t start[4] = {};
+  double value[4] = {};
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t base = 1 + 3 * k;
+    double h = 0.0;
+    double m = 0.0;
+    const bool hasHour = inputs.GetValue(base, h);
+    const bool hasMinute = inputs.GetValue(base + 1, m);
+    if (k > 0 && !hasHour && !hasMinute) {
+      start[k] = stop;
+    } else {
+      start[k] = (hasHour ? LowBits(h) : 0u) * 60u + (hasMinute ? LowBits(m) : 0u);
+    }
+    value[k] = number(base + 2);
+  }
+
+  bool active = false;
+  int32_t period = 0;
+  double out = number(stopBase + 2);
+  if (ClockValid() && WeekdayInMask(mask)) {
+    const uint32_t now = static_cast<uint32_t>(dev_clock[DEV_CLOCK_HOUR]) * 60u + dev_clock[DEV_CLOCK_MINUTE];
+    for (int32_t k = 0; k < n; ++k) {
+      const uint32_t end = k + 1 < n ? start[k + 1] : stop;
+      if (start[k] <= now && now < end) {
+        active = true;
+        period = k + 1;
+        out = value[k];
+        break;
+      }
+    }
+  }
+
+  if (active != s.lastActive || (s.lastPeriod != nullptr && period != *s.lastPeriod)) {
+    s.pulseOn = true;
+    s.pulseCount = 0;
+  }
+  if (s.pulseOn) {
+    ++s.pulseCount;
+    if (CountMs(s.pulseCount) > kPulseMs) s.pulseOn = false;
+  }
+  s.lastActive = active;
+  if (s.lastPeriod != nullptr) *s.lastPeriod = period;
+
+  outputs.SetValue(0, LogicValue(active));
+  outputs.SetValue(1, out);
+  outputs.SetValue(2, LogicValue(s.pulseOn));
+  if (s.lastPeriod != nullptr) outputs.SetValue(3, static_cast<double>(period));
+}
+
+}  // namespace
+
+DspDelayOn::DspDelayOn() {
+  AddInputs(1);
+  AddOutputs(1);
+  delayParam_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
+}
+DspDelayOn::~DspDelayOn() = default;
+bool DspDelayOn::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
+void DspDelayOn::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
+  double v = 0.0;
+  // An exact comparison: 0.5 and NaN are on.
+  if (!inputs.GetValue(0, v) || v == 0.0) {
+    ResetDelay(passCount_, running_, elapsed_);
+    outputs.SetValue(0, 0.0);
+    return;
+  }
+  const bool done = AdvanceDelay(DelayMs(*this, delayParam_), passCount_, running_, elapsed_);
+  outputs.SetValue(0, done ? v : 0.0);
+}
+
+DspDelayOff::DspDelayOff() {
+  AddInputs(1);
+  AddOutputs(1);
+  delayParam_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
+}
+DspDelayOff::~DspDelayOff() = default;
+bool DspDelayOff::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
+void DspDelayOff::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
+  double v = 0.0;
+  if (!inputs.GetValue(0, v)) {
+    outputs.SetValue(0, 0.0);  // the timing is left as it is
+    return;
+  }
+  if (v != 0.0) {
+    ResetDelay(passCount_, running_, elapsed_);
+    heldValue_ = v;
+  } else if (AdvanceDelay(DelayMs(*this, delayParam_), passCount_, running_, elapsed_)) {
+    heldValue_ = 0.0;
+  }
+  outputs.SetValue(0, heldValue_);
+}
+
+DspTimeAlarm::DspTimeAlarm() {
+  AddOutputs(1);
+  timeParam_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
+  weekdayParam_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+}
+DspTimeAlarm::~DspTimeAlarm() = default;
+bool DspTimeAlarm::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
+void DspTimeAlarm::Process(DspSignalBus&, DspSignalBus& outputs) {
+  if (!ClockValid()) {
+    outputOn_ = false;
+  } else if (firing_) {
+    ++passCount_;
+    if (CountMs(passCount_) > kPulseMs) {
+      firing_ = false;
+      outputOn_ = false;
+    }
+  } else {
+    const int32_t now = dev_clock[DEV_CLOCK_HOUR] * 3600 + dev_clock[DEV_CLOCK_MINUTE] * 60 + dev_clock[DEV_CLOCK_SECOND];
+    const uint32_t mask = static_cast<uint32_t>(blocks::ParamInt(*this, weekdayParam_));
+    if (now == blocks::ParamWholeNumber(*this, timeParam_) && WeekdayInMask(mask)) {
+      firing_ = true;
+      passCount_ = 0;
+      outputOn_ = true;
+    }
+  }
+  outputs.SetValue(0, LogicValue(outputOn_));
+}
+
+DspTimeScheduleOnePeriod::DspTimeScheduleOnePeriod() {
+  AddInputs(7);
+  AddOutputs(3);
+}
+DspTimeScheduleOnePeriod::~DspTimeScheduleOnePeriod() = default;
+void DspTimeScheduleOnePeriod::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
+  RunSchedule(1, inputs, outputs, ScheduleState{nullptr, pulseCount_, pulseOn_, lastActive_});
+}
+
+DspTimeScheduleTwoPeriods::DspTimeScheduleTwoPeriods() {
+  AddInputs(10);
+  AddOutputs(4);
+}
+DspTimeScheduleTwoPeriods::~DspTimeScheduleTwoPeriods() = default;
+void DspTimeScheduleTwoPeriods::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
+  RunSchedule(2, inputs, outputs, ScheduleState{&lastPeriod_, pulseCount_, pulseOn_, lastActive_});
+}
+
+DspTimeScheduleFourPeriods::DspTimeScheduleFourPeriods() {
+  AddInputs(16);
+  AddOutputs(4);
+}
+DspTimeScheduleFourPeriods::~DspTimeScheduleFourPeriods() = default;
+void DspTimeScheduleFourPeriods::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
+  RunSchedule(4, inputs, outputs, ScheduleState{&lastPeriod_, pulseCount_, pulseOn_, lastActive_});
+}

@@ -1,0 +1,171 @@
+#include "modbus_master/mbm_transport.h"
+
+#include "modbus_master/mbm_table.h"
+
+uint32_t mbm_cursor = 0;
+uint32_t mbm_busy = 0;
+uint8_t mbm_cur_slave = 0;
+uint8_t mbm_cur_function = 0;
+uint8_t mbm_sweep_count = 0;
+uint32_t mbm_frame_gap_ms = 0;
+uint16_t mbm_tx_data[MBM_TX_DATA_WORDS] = {};
+uint8_t mbm_tx_buffer[MBM_TX_BUFFER_BYTES] = {};
+uint8_t* mbm_tx_buffer_ptr = nullptr;
+
+namespace {
+
+const char kBanner[] = "Modbus master v1 - mdobus library for OrtaviMaster\r\n";
+
+constexpr uint8_t kExceptionBit = 0x80;
+constexpr uint8_t kExceptionWait = 100;      // sweeps after an exception reply
+constexpr uint8_t kTimeoutsBeforeFail = 3;   // a further timeout marks the slave failed
+constexpr uint8_t kSweepsPerFailedClear = 25;
+
+// Status byte of a slave address, or null outside 1..247.
+uint8_t* SlaveStatus(uint8_t address) {
+  if (address < MBM_FIRST_SLAVE || address > MBM_LAST_SLAVE) return nullptr;
+  return &mbm_slave_status[address - 1];
+}
+
+// A slave may be asked while it is online or not marked failed. Addresses
+// outside 1..247 (broadcast and reserved) are never polled: they cannot answer.
+bool SlaveReachable(uint8_t address) {
+  const uint8_t* s = SlaveStatus(address);
+  return s != nullptr && ((*s & MBM_STATUS_ONLINE) != 0 || (*s & MBM_STATUS_FAILED) == 0);
+}
+
+uint8_t PollCountdown(uint8_t interval) {
+  return mbm_poll_intervals[interval < MBM_POLL_INTERVAL_COUNT ? interval : MBM_POLL_INTERVAL_COUNT - 1];
+}
+
+// A request with a countdown of 0 goes out when it is a read of a reachable
+// slave, or a write with a value waiting. A code that is neither a read nor a
+// write cannot be put in flight and is passed over, so it never stalls the line.
+bool Due(const mbm_request& r) {
+  if (mbm_is_write_function(r.function)) return r.write_pending == 1 && SlaveReachable(r.slave);
+  return mbm_is_read_function(r.function) && SlaveReachable(r.slave);
+}
+
+void AdvanceCursor() { mbm_cursor = mbm_cursor < MBM_REQUEST_COUNT - 1 ? mbm_cursor + 1 : 0; }
+
+uint32_t ReplyWord(const mbm_reply& reply, uint32_t k) {
+  return reply.data != nullptr && k < reply.count ? reply.data[k] : 0u;
+}
+
+void StoreReadValue(mbm_request& r, const mbm_reply& reply) {
+  if (r.function == 1 || r.function == 2 || r.words != 2) {
+    r.value = ReplyWord(reply, 0);
+  } else {
+    r.value = ReplyWord(reply, 0) * 65536u + ReplyWord(reply, 1);
+  }
+}
+
+void HandleReply(const mbm_reply& reply) {
+  const bool exception = (reply.function & kExceptionBit) != 0;
+  if (mbm_cursor < MBM_REQUEST_COUNT) {
+    mbm_request& r = mbm_requests[mbm_cursor];
+    if (mbm_is_write_function(r.function)) {
+      if (exception) {
+        r.countdown = kExceptionWait;
+      } else {
+        r.write_pending = 0;
+        r.countdown = 0;
+      }
+    } else if (exception) {
+      r.countdown = kExceptionWait;
+    } else {
+      StoreReadValue(r, reply);
+      r.countdown = PollCountdown(r.interval);
+    }
+  }
+  if (uint8_t* s = SlaveStatus(mbm_cur_slave)) {
+    *s = static_cast<uint8_t>((*s | MBM_STATUS_ONLINE) & ~MBM_STATUS_TIMEOUT_MASK);
+  }
+  AdvanceCursor();
+}
+
+void HandleTimeout() {
+  uint8_t* s = SlaveStatus(mbm_cur_slave);
+  if (s == nullptr) return;
+  const uint8_t timeouts = static_cast<uint8_t>(*s >> MBM_STATUS_TIMEOUT_SHIFT);
+  if (timeouts >= kTimeoutsBeforeFail) {
+    *s = static_cast<uint8_t>((*s & ~MBM_STATUS_ONLINE) | MBM_STATUS_FAILED);
+    if (mbm_cursor < MBM_REQUEST_COUNT) {
+      mbm_request& r = mbm_requests[mbm_cursor];
+      r.countdown = PollCountdown(r.interval);
+    }
+    AdvanceCursor();
+  } else {
+    // The cursor stays: the next scheduler call sends the same request again.
+    *s = static_cast<uint8_t>((*s & ~MBM_STATUS_TIMEOUT_MASK) | ((timeouts + 1) << MBM_STATUS_TIMEOUT_SHIFT));
+  }
+}
+
+}  // namespace
+
+const char* mbm_init(uint16_t baud_index, uint16_t, uint16_t, uint16_t, int32_t clear) {
+  const uint32_t baud = mbm_baud_rates[baud_index < MBM_BAUD_RATE_COUNT ? baud_index : MBM_BAUD_RATE_COUNT - 1];
+  // Silent interval of 3.5 characters of 11 bits, in single precision, plus 1 ms.
+  const float gap = 1.0f / static_cast<float>(baud) * 11.0f * 3.5f * 1000.0f + 1.0f;
+  mbm_frame_gap_ms = static_cast<uint32_t>(gap);
+  if (clear != 0) {
+    for (mbm_request& r : mbm_requests) r.used = 0;
+  }
+  for (uint8_t& s : mbm_slave_status) s = 0;
+  mbm_sweep_count = 0;
+  mbm_busy = 0;
+  mbm_cursor = 0;
+  mbm_tx_buffer_ptr = mbm_tx_buffer;
+  return kBanner;
+}
+
+void mbm_next_request() {
+  if (mbm_busy == 1) return;
+  if (mbm_cursor == 0 && ++mbm_sweep_count >= kSweepsPerFailedClear) {
+    mbm_sweep_count = 0;
+    for (uint8_t& s : mbm_slave_status) s = static_cast<uint8_t>(s & ~MBM_STATUS_FAILED);
+  }
+  while (mbm_cursor < MBM_REQUEST_COUNT) {
+    mbm_request& r = mbm_requests[mbm_cursor];
+    if (r.used != 0) {
+      if (r.countdown != 0) {
+        --r.countdown;
+      } else if (Due(r)) {
+        break;
+      }
+    }
+    ++mbm_cursor;
+  }
+  if (mbm_cursor >= MBM_REQUEST_COUNT) {
+    mbm_cursor = 0;  // end of the sweep: nothing selected in this call
+    return;
+  }
+  const mbm_request& r = mbm_requests[mbm_cursor];
+  mbm_cur_slave = r.slave;
+  mbm_cur_function = r.function;
+  if (mbm_is_write_function(r.function)) mbm_tx_data[0] = static_cast<uint16_t>(r.value);
+  mbm_busy = 1;
+}
+
+int32_t mbm_on_reply(uint32_t event, const mbm_reply* reply) {
+  if (mbm_busy != 1) {
+    mbm_busy = 0;
+    return 0;
+  }
+  if (event == MBM_EVENT_REPLY) {
+    // A reply that is not the awaited one leaves the request in flight.
+    if (reply == nullptr || reply->slave != mbm_cur_slave ||
+        (reply->function & 0x7F) != mbm_cur_function) {
+      return 0;
+    }
+    HandleReply(*reply);
+  } else if (event == MBM_EVENT_TIMEOUT) {
+    HandleTimeout();
+  }
+  mbm_busy = 0;
+  return 0;
+}
+
+void mbm_stub_no_arg() {}
+
+void mbm_stub_one_arg(uintptr_t) {}
