@@ -36,7 +36,9 @@ enum ToolType : uint16_t {
   kScaleRange = 171,
 };
 
-std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::MakeBlockOfType(type)); }
+std::unique_ptr<DspComponent> Make(uint16_t type) {
+  return std::unique_ptr<DspComponent>(blocks::MakeBlockOfType(type));
+}
 
 // Equal values, both without a value, or both NaN.
 bool Same(const Value& a, const Value& b) {
