@@ -5,6 +5,8 @@
 
 // Builds the block program from its image words (HR[10670]).
 void dev_program_load(const uint16_t* image);
+// Destroys the block program (the library is being unloaded).
+void dev_program_unload();
 // Runs the 100 ms program pass when due.
 void dev_program_tick(uint64_t tick);
 // Hands the heap total to the block library's gauge.

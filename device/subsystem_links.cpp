@@ -4,6 +4,8 @@
 
 void dev_program_load(const uint16_t* image) { LoadBlockProgram(image); }
 
+void dev_program_unload() { UnloadBlockProgram(); }
+
 void dev_program_tick(uint64_t tick) { TickBlockProgram(tick); }
 
 void dev_report_heap_total(uint32_t bytes) { SetHeapUsage(static_cast<int32_t>(bytes)); }

@@ -1,6 +1,7 @@
 // The fourteen functions the host calls; nothing else leaves the library.
 #include "device/cformat.h"
 #include "device/device.h"
+#include "device/links.h"
 #include "device/register_access.h"
 #include "host/host_display.h"
 #include "host/roomctl.h"
@@ -60,3 +61,7 @@ ROOMCTL_EXPORT void VQ_LVGL_init(roomctl_frame_cb callback) {
 ROOMCTL_EXPORT void VQ_LVGL_Flush(void* destination) { host_frame_copy(destination); }
 
 ROOMCTL_EXPORT void VQ_LVGL_SendMouseEvent(int32_t x, int32_t y, int32_t state) { host_pointer_set(x, y, state); }
+
+// Unloading the library destroys the block program, so a host that unloads and
+// loads it again loses no memory. Nothing runs at load.
+__attribute__((destructor)) static void roomctl_unload() { dev_program_unload(); }

@@ -11,6 +11,8 @@ int FakeLinks::Count(const std::string& name) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), name));
 }
 
+void dev_program_unload() {}
+
 void dev_program_load(const uint16_t* image) {
   fake.calls.push_back("program_load");
   fake.loaded_program.assign(image, image + 1 + image[0]);
