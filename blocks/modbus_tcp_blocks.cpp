@@ -51,46 +51,18 @@ bool InRange(uint32_t v, int32_t lo, int32_t hi) {
   return s >= lo && s <= hi;
 }
 
-void AddAddressParameters(DspComponent& block, uint32_t& addressIdx, uint32_t& portIdx, uint32_t& unitIdx) {
-  addressIdx = block.AddParameter(DspParameter(DspParameterType::String, blocks::kModbusTcpDefaultAddress));
-  portIdx = block.AddParameter(DspParameter(DspParameterType::Int, kDefaultPort));
-  unitIdx = block.AddParameter(DspParameter(DspParameterType::Int, kDefaultUnit));
-}
-
-// Address text, port, unit identifier, register, poll interval.
-void AddReadParameters(DspComponent& block, uint32_t& addressIdx, uint32_t& portIdx, uint32_t& unitIdx,
-                       uint32_t& registerIdx, uint32_t& intervalIdx) {
-  AddAddressParameters(block, addressIdx, portIdx, unitIdx);
+// After the address parameters: register, poll interval.
+void AddReadParameters(DspComponent& block, uint32_t& registerIdx, uint32_t& intervalIdx) {
   registerIdx = block.AddParameter(DspParameter(DspParameterType::Int, 0));
   intervalIdx = block.AddParameter(DspParameter(DspParameterType::Int, kDefaultPollInterval));
 }
 
-// Address text, port, unit identifier, register, function code, resend period.
-void AddWriteParameters(DspComponent& block, int32_t function, uint32_t& addressIdx, uint32_t& portIdx,
-                        uint32_t& unitIdx, uint32_t& registerIdx, uint32_t& functionIdx, uint32_t& resendIdx) {
-  AddAddressParameters(block, addressIdx, portIdx, unitIdx);
+// After the address parameters: register, function code, resend period.
+void AddWriteParameters(DspComponent& block, int32_t function, uint32_t& registerIdx, uint32_t& functionIdx,
+                        uint32_t& resendIdx) {
   registerIdx = block.AddParameter(DspParameter(DspParameterType::Int, 0));
   functionIdx = block.AddParameter(DspParameter(DspParameterType::Int, function));
   resendIdx = block.AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-}
-
-void SetDefaultAddress(uint8_t* address, uint16_t& port) {
-  std::memcpy(address, kDefaultOctets, sizeof kDefaultOctets);
-  port = static_cast<uint16_t>(kDefaultPort);
-}
-
-// Stores the parameter; a stored address text that parses replaces the
-// octets, a stored port sets the port's low 16 bits.
-bool ApplyAddressParameter(DspComponent& block, int32_t index, const DspParameter& param, uint32_t addressIdx,
-                           uint32_t portIdx, uint8_t* address, uint16_t& port) {
-  if (!block.StoreParameter(index, param)) return false;
-  const uint32_t k = static_cast<uint32_t>(index);
-  if (k == addressIdx) {
-    ParseIpv4(blocks::ParamText(block, k).c_str(), address);
-  } else if (k == portIdx) {
-    port = static_cast<uint16_t>(ParamInt(block, k));
-  }
-  return true;
 }
 
 // Keeps a write block's send state; there is nothing to send to.
@@ -121,27 +93,37 @@ bool ParseIpv4(const char* text, uint8_t octets[4]) {
   return true;
 }
 
+DspModbusTCPBlock::DspModbusTCPBlock() {
+  addressIdx_ = AddParameter(DspParameter(DspParameterType::String, blocks::kModbusTcpDefaultAddress));
+  portIdx_ = AddParameter(DspParameter(DspParameterType::Int, kDefaultPort));
+  unitIdx_ = AddParameter(DspParameter(DspParameterType::Int, kDefaultUnit));
+  std::memcpy(address_, kDefaultOctets, sizeof kDefaultOctets);
+  port_ = static_cast<uint16_t>(kDefaultPort);
+}
+DspModbusTCPBlock::~DspModbusTCPBlock() = default;
+bool DspModbusTCPBlock::ApplyParameter(int32_t index, const DspParameter& param) {
+  if (!StoreParameter(index, param)) return false;
+  const uint32_t k = static_cast<uint32_t>(index);
+  if (k == addressIdx_) {
+    ParseIpv4(blocks::ParamText(*this, k).c_str(), address_);
+  } else if (k == portIdx_) {
+    port_ = static_cast<uint16_t>(ParamInt(*this, k));
+  }
+  return true;
+}
+
 DspModbusTCPCoilRead::DspModbusTCPCoilRead() {
   AddOutputs(1);
-  AddReadParameters(*this, addressIdx_, portIdx_, unitIdx_, registerIdx_, intervalIdx_);
-  SetDefaultAddress(address_, port_);
+  AddReadParameters(*this, registerIdx_, intervalIdx_);
 }
 DspModbusTCPCoilRead::~DspModbusTCPCoilRead() = default;
-bool DspModbusTCPCoilRead::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPCoilRead::Process(DspSignalBus&, DspSignalBus&) {}
 
 DspModbusTCPCoilWrite::DspModbusTCPCoilWrite() {
   AddInputs(1);
-  AddWriteParameters(*this, kWriteSingleCoil, addressIdx_, portIdx_, unitIdx_, registerIdx_, functionIdx_,
-                     resendIdx_);
-  SetDefaultAddress(address_, port_);
+  AddWriteParameters(*this, kWriteSingleCoil, registerIdx_, functionIdx_, resendIdx_);
 }
 DspModbusTCPCoilWrite::~DspModbusTCPCoilWrite() = default;
-bool DspModbusTCPCoilWrite::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPCoilWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
   bool noTrigger = false;
   WritePass(*this, inputs, false, resendIdx_, lastSent_, noTrigger, resendCounter_);
@@ -149,86 +131,56 @@ void DspModbusTCPCoilWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
 
 DspModbusTCPDiscreteInput::DspModbusTCPDiscreteInput() {
   AddOutputs(1);
-  AddReadParameters(*this, addressIdx_, portIdx_, unitIdx_, registerIdx_, intervalIdx_);
-  SetDefaultAddress(address_, port_);
+  AddReadParameters(*this, registerIdx_, intervalIdx_);
 }
 DspModbusTCPDiscreteInput::~DspModbusTCPDiscreteInput() = default;
-bool DspModbusTCPDiscreteInput::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPDiscreteInput::Process(DspSignalBus&, DspSignalBus&) {}
 
 DspModbusTCPInputReg::DspModbusTCPInputReg() {
   AddOutputs(1);
-  AddReadParameters(*this, addressIdx_, portIdx_, unitIdx_, registerIdx_, intervalIdx_);
+  AddReadParameters(*this, registerIdx_, intervalIdx_);
   signedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  SetDefaultAddress(address_, port_);
 }
 DspModbusTCPInputReg::~DspModbusTCPInputReg() = default;
-bool DspModbusTCPInputReg::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPInputReg::Process(DspSignalBus&, DspSignalBus&) {}
 
 DspModbusTCPHoldingRegRead::DspModbusTCPHoldingRegRead() {
   AddOutputs(1);
-  AddReadParameters(*this, addressIdx_, portIdx_, unitIdx_, registerIdx_, intervalIdx_);
+  AddReadParameters(*this, registerIdx_, intervalIdx_);
   signedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  SetDefaultAddress(address_, port_);
 }
 DspModbusTCPHoldingRegRead::~DspModbusTCPHoldingRegRead() = default;
-bool DspModbusTCPHoldingRegRead::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPHoldingRegRead::Process(DspSignalBus&, DspSignalBus&) {}
 
 DspModbusTCPHoldingRegWrite::DspModbusTCPHoldingRegWrite() {
   AddInputs(2);
-  AddWriteParameters(*this, kWriteSingleRegister, addressIdx_, portIdx_, unitIdx_, registerIdx_, functionIdx_,
-                     resendIdx_);
-  SetDefaultAddress(address_, port_);
+  AddWriteParameters(*this, kWriteSingleRegister, registerIdx_, functionIdx_, resendIdx_);
 }
 DspModbusTCPHoldingRegWrite::~DspModbusTCPHoldingRegWrite() = default;
-bool DspModbusTCPHoldingRegWrite::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPHoldingRegWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
   WritePass(*this, inputs, true, resendIdx_, lastSent_, triggerArmed_, resendCounter_);
 }
 
 DspModbusTCPDeviceStatus::DspModbusTCPDeviceStatus() {
   AddOutputs(1);
-  AddAddressParameters(*this, addressIdx_, portIdx_, unitIdx_);
-  SetDefaultAddress(address_, port_);
 }
 DspModbusTCPDeviceStatus::~DspModbusTCPDeviceStatus() = default;
-bool DspModbusTCPDeviceStatus::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPDeviceStatus::Process(DspSignalBus&, DspSignalBus&) {}
 
 DspModbusTCPInputReg32::DspModbusTCPInputReg32() {
   AddOutputs(1);
-  AddReadParameters(*this, addressIdx_, portIdx_, unitIdx_, registerIdx_, intervalIdx_);
+  AddReadParameters(*this, registerIdx_, intervalIdx_);
   dataTypeIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
   byteOrderIdx_ = AddParameter(DspParameter(DspParameterType::Int, kDefaultByteOrder));
-  SetDefaultAddress(address_, port_);
 }
 DspModbusTCPInputReg32::~DspModbusTCPInputReg32() = default;
-bool DspModbusTCPInputReg32::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPInputReg32::Process(DspSignalBus&, DspSignalBus&) {}
 
 DspModbusTCPHoldingRegRead32::DspModbusTCPHoldingRegRead32() {
   AddOutputs(1);
-  AddReadParameters(*this, addressIdx_, portIdx_, unitIdx_, registerIdx_, intervalIdx_);
+  AddReadParameters(*this, registerIdx_, intervalIdx_);
   dataTypeIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
   byteOrderIdx_ = AddParameter(DspParameter(DspParameterType::Int, kDefaultByteOrder));
-  SetDefaultAddress(address_, port_);
 }
 DspModbusTCPHoldingRegRead32::~DspModbusTCPHoldingRegRead32() = default;
-bool DspModbusTCPHoldingRegRead32::ApplyParameter(int32_t index, const DspParameter& param) {
-  return ApplyAddressParameter(*this, index, param, addressIdx_, portIdx_, address_, port_);
-}
 void DspModbusTCPHoldingRegRead32::Process(DspSignalBus&, DspSignalBus&) {}
