@@ -140,6 +140,16 @@ TEST(JalousieOneButtonTest, WithoutButtonOrLockOnlyAPauseWrites) {
   EXPECT_EQ(Evaluate(b, {}), Out(0, 0, s + s));  // the pause still counts
 }
 
+TEST(JalousieOneButtonTest, ButtonHeldAtStartIsIgnoredUntilReleased) {
+  DspControlJalousieOneButton b;
+  // Held past the long-press time from the first pass: no movement, and its
+  // release neither stops anything nor starts a pause.
+  EXPECT_EQ(Repeat(b, {1.0}, 15), Out(0, 0, 0));
+  EXPECT_EQ(Evaluate(b, {0.0}), Out(0, 0, 0));
+  EXPECT_EQ(b.GetLastDirection(), 0u);
+  EXPECT_EQ(Evaluate(b, {1.0}), Out(1, 0, BlindStep(60.0f)));
+}
+
 // --- two buttons ------------------------------------------------------------
 
 TEST(JalousieTwoButtonsTest, PressLengthDecidesWhetherTheMovementLatches) {
