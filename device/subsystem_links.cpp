@@ -1,6 +1,7 @@
 #include "device/links.h"
 
 #include "blocks/blocks.h"
+#include "ui/ui.h"
 
 void dev_program_load(const uint16_t* image) { LoadBlockProgram(image); }
 
@@ -10,14 +11,14 @@ void dev_program_tick(uint64_t tick) { TickBlockProgram(tick); }
 
 void dev_report_heap_total(uint32_t bytes) { SetHeapUsage(static_cast<int32_t>(bytes)); }
 
-// The user interface plugs in below; until it exists these steps do nothing.
-void dev_picture_driver_init() {}
+// The user interface; the steps it does not provide yet do nothing.
+void dev_picture_driver_init() { lvport_fs_init(); }
 
 void dev_ui_init() {}
 
 void dev_ui_task() {}
 
-void dev_ui_close() {}
+void dev_ui_close() { ui_config_free(); }
 
 void dev_touch_changed(uint32_t) {}
 

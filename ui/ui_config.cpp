@@ -1,0 +1,237 @@
+#include "ui/ui_config.h"
+
+#include "device/registers.h"
+#include "ui/ui_refresh.h"
+
+uint16_t ui_page_count;
+uint16_t* ui_page_records[UI_MAX_PAGES];
+ui_page_slot_table* ui_page_attrs[UI_MAX_PAGES];
+uint16_t** ui_page_elements[UI_MAX_PAGES];
+ui_widget* ui_page_widgets[UI_MAX_PAGES];
+
+namespace {
+
+constexpr uint16_t Bit(uint16_t type) { return static_cast<uint16_t>(1u << type); }
+
+constexpr uint16_t kLabel = Bit(UI_ELEMENT_LABEL);
+constexpr uint16_t kButton = Bit(UI_ELEMENT_BUTTON);
+constexpr uint16_t kIndicators = Bit(UI_ELEMENT_SLIDER) | Bit(UI_ELEMENT_BAR) | Bit(UI_ELEMENT_SWITCH);
+constexpr uint16_t kValueField = Bit(UI_ELEMENT_VALUE_FIELD);
+constexpr uint16_t kBtnmatrix = Bit(UI_ELEMENT_BTNMATRIX);
+
+struct AttrUse {
+  uint8_t id;
+  bool text;
+  uint16_t types;
+};
+
+constexpr AttrUse kAttrUses[] = {
+    {UI_ATTR_BG_COLOR, false, kLabel | kButton | kIndicators | kValueField | kBtnmatrix},
+    {UI_ATTR_TEXT_COLOR, false, kLabel | kButton | kValueField | kBtnmatrix},
+    {UI_ATTR_INDICATOR_COLOR, false, kIndicators},
+    {UI_ATTR_KNOB_COLOR, false, kIndicators},
+    {UI_ATTR_BORDER_COLOR, false, kValueField | kBtnmatrix},
+    {UI_ATTR_TEXT_ALIGN, false, kLabel},
+    {UI_ATTR_FONT_SIZE, false, kButton | kBtnmatrix},
+    {UI_ATTR_ON_BG_COLOR, false, kButton},
+    {UI_ATTR_ON_TEXT_COLOR, false, kButton | kBtnmatrix},
+    {UI_ATTR_ITEMS_BG_COLOR, false, kBtnmatrix},
+    {UI_ATTR_CHECKED_BG_COLOR, false, kBtnmatrix},
+    {UI_ATTR_PADDING, false, kValueField | kBtnmatrix},
+    {UI_ATTR_GAP, false, kBtnmatrix},
+    {UI_ATTR_PREFIX, true, kLabel},
+    {UI_ATTR_SUFFIX, true, kLabel},
+    {UI_ATTR_FORMAT, true, kLabel},
+    {UI_ATTR_STATIC_TEXT, true, kLabel},
+    {UI_ATTR_CAPTION, true, kButton | kBtnmatrix},
+    {UI_ATTR_ON_CAPTION, true, kButton},
+};
+
+const AttrUse* FindUse(uint8_t id) {
+  for (const AttrUse& use : kAttrUses) {
+    if (use.id == id) return &use;
+  }
+  return nullptr;
+}
+
+// Fixed words (e4 ..) that the type reads up to its highest word.
+uint32_t FixedWordsNeeded(const uint16_t* element, uint32_t fixed) {
+  switch (element[UI_EL_TYPE]) {
+    case UI_ELEMENT_IMAGE:
+    case UI_ELEMENT_BAR:
+    case UI_ELEMENT_SWITCH:
+    case UI_ELEMENT_VALUE_FIELD:
+      return 13 - 3;
+    case UI_ELEMENT_LABEL:
+      // e16; with a text list e27. The value kind e11 lies within e16.
+      if (fixed >= 16 - 3 && element[UI_EL_FIELDS] == UI_LABEL_KIND_TEXT_LIST) return 27 - 3;
+      return 16 - 3;
+    case UI_ELEMENT_BUTTON:
+      return 15 - 3;
+    case UI_ELEMENT_SLIDER:
+      return 14 - 3;
+    case UI_ELEMENT_BTNMATRIX:
+      return 12 - 3;
+    default:
+      return 0;
+  }
+}
+
+// A text ends when a zero byte lies within its data words.
+bool TextEnds(const uint16_t* data, uint32_t words) {
+  for (uint32_t n = 0; n < words; ++n) {
+    if ((data[n] & 0x00FFu) == 0 || (data[n] & 0xFF00u) == 0) return true;
+  }
+  return false;
+}
+
+// Walks the attributes at `*i`, all of which must end before `end`. For elements of
+// `type` (or page attributes when `slots` is set) the attributes that are read must be
+// well formed.
+bool WalkAttrs(const uint16_t* config, uint32_t* i, uint32_t end, uint32_t count, uint16_t type,
+               ui_page_slot_table* slots) {
+  for (uint32_t a = 0; a < count; ++a) {
+    if (*i >= end) return false;
+    uint16_t header = config[*i];
+    uint32_t length = ui_attr_length(header);
+    uint32_t data = *i + 1;
+    if (data + length > end) return false;
+    uint8_t id = ui_attr_id(header);
+    if (slots != nullptr) {
+      int slot = ui_page_slot_of(id);
+      if (slot >= 0) {
+        if (!TextEnds(config + data, length)) return false;
+        slots->text[slot] = reinterpret_cast<const char*>(config + data);
+      }
+    } else if (ui_attr_used_by(id, type)) {
+      if (ui_attr_is_text(id) ? !TextEnds(config + data, length) : length != 1) return false;
+    }
+    *i = data + length;
+  }
+  return true;
+}
+
+bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
+  uint32_t i = 2;
+  for (uint32_t k = 0; k < pages; ++k) {
+    if (i + 4 > end) return false;
+    uint16_t* record = config + i;
+    uint32_t elements = record[UI_PAGE_ELEMENT_COUNT];
+    uint32_t attrs = record[UI_PAGE_ATTR_COUNT];
+    uint32_t fixed = record[UI_PAGE_FIXED_COUNT];
+    if (fixed < 1) return false;  // no access-code word
+    i += 4 + fixed;
+    if (i > end) return false;
+    ui_page_records[k] = record;
+
+    auto* widgets = static_cast<ui_widget*>(lv_mem_alloc(elements * sizeof(ui_widget)));
+    if (widgets == nullptr) return false;
+    ui_page_widgets[k] = widgets;
+    if (elements != 0) lv_memset_00(widgets, elements * sizeof(ui_widget));
+    auto* slots = static_cast<ui_page_slot_table*>(lv_mem_alloc(sizeof(ui_page_slot_table)));
+    if (slots == nullptr) return false;
+    ui_page_attrs[k] = slots;
+    for (const char*& text : slots->text) text = nullptr;
+
+    if (!WalkAttrs(config, &i, end, attrs, 0, slots)) return false;
+
+    if (elements == 0) continue;
+    auto* positions = static_cast<uint16_t**>(lv_mem_alloc(elements * sizeof(uint16_t*)));
+    if (positions == nullptr) return false;
+    ui_page_elements[k] = positions;
+    for (uint32_t j = 0; j < elements; ++j) positions[j] = nullptr;
+
+    for (uint32_t j = 0; j < elements; ++j) {
+      if (i + 4 > end) return false;
+      uint16_t* element = config + i;
+      uint32_t el_attrs = element[UI_EL_ATTR_COUNT];
+      uint32_t el_fixed = element[UI_EL_FIXED_COUNT];
+      if (i + 4 + el_fixed > end) return false;
+      if (el_fixed < FixedWordsNeeded(element, el_fixed)) return false;
+      i += 4 + el_fixed;
+      positions[j] = element;
+      if (!WalkAttrs(config, &i, end, el_attrs, element[UI_EL_TYPE], nullptr)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ui_element_has_widget(uint16_t type) { return type <= UI_ELEMENT_BTNMATRIX && type != 6; }
+
+bool ui_attr_used_by(uint8_t id, uint16_t type) {
+  const AttrUse* use = FindUse(id);
+  return use != nullptr && type <= UI_ELEMENT_BTNMATRIX && (use->types & Bit(type)) != 0;
+}
+
+bool ui_attr_is_text(uint8_t id) {
+  const AttrUse* use = FindUse(id);
+  return use != nullptr && use->text;
+}
+
+int ui_page_slot_of(uint8_t id) {
+  if (id >= 100 && id <= 139) return id - 100;
+  if (id >= 160 && id <= 219) return id - 120;
+  return -1;
+}
+
+bool ui_config_parse(uint16_t* config) {
+  ui_config_release_tables();
+  ui_page_count = 0;
+  if (config == nullptr) return false;
+  uint32_t words = config[0];
+  if (words == 0 || words > UI_CONFIG_MAX_WORDS) return false;
+  uint32_t pages = config[1];
+  if (pages == 0 || pages > UI_MAX_PAGES) return false;
+  if (!ReadPages(config, words + 1, pages)) {
+    ui_config_release_tables();
+    return false;
+  }
+  ui_page_count = static_cast<uint16_t>(pages);
+  return true;
+}
+
+void ui_config_release_tables() {
+  // After the graphics library was shut down its pool is gone: only forget the tables.
+  bool pool = lv_is_initialized();
+  for (uint32_t k = 0; k < UI_MAX_PAGES; ++k) {
+    if (pool) {
+      lv_mem_free(ui_page_attrs[k]);
+      lv_mem_free(ui_page_elements[k]);
+      lv_mem_free(ui_page_widgets[k]);
+    }
+    ui_page_records[k] = nullptr;
+    ui_page_attrs[k] = nullptr;
+    ui_page_elements[k] = nullptr;
+    ui_page_widgets[k] = nullptr;
+  }
+}
+
+void ui_config_free() {
+  ui_refresh_fn = nullptr;
+  ui_config_release_tables();
+  ui_page_count = 0;
+}
+
+uint16_t ui_page_element_count(uint32_t page) {
+  if (page >= UI_MAX_PAGES || ui_page_records[page] == nullptr) return 0;
+  return ui_page_records[page][UI_PAGE_ELEMENT_COUNT];
+}
+
+uint16_t ui_current_page() {
+  if (ui_page_count == 0) return 0;
+  return static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % ui_page_count);
+}
+
+uint16_t ui_packed_text_copy(char* out, const uint16_t* words, uint16_t max_words) {
+  uint16_t n = 0;
+  while (n < max_words) {
+    uint16_t word = words[n];
+    out[2 * n] = static_cast<char>(word & 0xFFu);
+    out[2 * n + 1] = static_cast<char>(word >> 8);
+    ++n;
+    if ((word >> 8) == 0) break;
+  }
+  return n;
+}

@@ -1,0 +1,161 @@
+// The user-interface configuration in HR[550..10656]: its word format, the reader that
+// indexes it into per-page tables, and the runtime record of every element.
+//
+// Everything is used in place: the tables hold pointers into the registers, texts
+// included. The tables themselves come from the graphics library's memory pool.
+#pragma once
+
+#include <cstdint>
+
+#include "lvgl.h"
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "packed texts are read in place, low byte first: a little-endian host is needed"
+#endif
+
+constexpr uint32_t UI_MAX_PAGES = 20;
+constexpr uint32_t UI_PAGE_SLOTS = 100;
+// Words after the count word W that the area holds (HR[551..10656]).
+constexpr uint32_t UI_CONFIG_MAX_WORDS = 10106;
+
+// Words of a page record; its A attributes follow the fixed words, then its E elements.
+constexpr uint32_t UI_PAGE_ELEMENT_COUNT = 1;
+constexpr uint32_t UI_PAGE_ATTR_COUNT = 2;
+constexpr uint32_t UI_PAGE_FIXED_COUNT = 3;
+constexpr uint32_t UI_PAGE_ACCESS_CODE = 4;
+
+// Words of an element record; its N attributes follow the fixed words e4 .. e(3 + X).
+constexpr uint32_t UI_EL_TYPE = 0;
+constexpr uint32_t UI_EL_ATTR_COUNT = 2;
+constexpr uint32_t UI_EL_FIXED_COUNT = 3;
+constexpr uint32_t UI_EL_X = 4;
+constexpr uint32_t UI_EL_Y = 5;
+constexpr uint32_t UI_EL_WIDTH = 6;
+constexpr uint32_t UI_EL_HEIGHT = 7;
+constexpr uint32_t UI_EL_VAR = 8;
+// The fields of the type start here (e11).
+constexpr uint32_t UI_EL_FIELDS = 11;
+
+enum ui_element_type : uint16_t {
+  UI_ELEMENT_IMAGE = 0,
+  UI_ELEMENT_LABEL = 1,
+  UI_ELEMENT_BUTTON = 2,
+  UI_ELEMENT_SLIDER = 3,
+  UI_ELEMENT_BAR = 4,
+  UI_ELEMENT_SWITCH = 5,
+  UI_ELEMENT_VALUE_FIELD = 7,
+  UI_ELEMENT_BTNMATRIX = 8,
+};
+
+// A label whose value kind (e11) is 2 shows an entry of the page's text list (e18 .. e27).
+constexpr uint16_t UI_LABEL_KIND_TEXT_LIST = 2;
+
+// Attribute ids of elements.
+enum ui_attribute_id : uint8_t {
+  UI_ATTR_BG_COLOR = 10,
+  UI_ATTR_TEXT_COLOR = 12,
+  UI_ATTR_INDICATOR_COLOR = 14,
+  UI_ATTR_KNOB_COLOR = 16,
+  UI_ATTR_BORDER_COLOR = 18,
+  UI_ATTR_TEXT_ALIGN = 20,
+  UI_ATTR_FONT_SIZE = 22,
+  UI_ATTR_ON_BG_COLOR = 30,
+  UI_ATTR_ON_TEXT_COLOR = 31,
+  UI_ATTR_ITEMS_BG_COLOR = 36,
+  UI_ATTR_CHECKED_BG_COLOR = 37,
+  UI_ATTR_PADDING = 40,
+  UI_ATTR_GAP = 41,
+  UI_ATTR_PREFIX = 140,
+  UI_ATTR_SUFFIX = 141,
+  UI_ATTR_FORMAT = 142,
+  UI_ATTR_STATIC_TEXT = 145,
+  UI_ATTR_CAPTION = 150,
+  UI_ATTR_ON_CAPTION = 151,
+};
+
+// Colour word meaning transparent (backgrounds) or no border (borders).
+constexpr uint16_t UI_COLOR_NONE = 4;
+
+// An attribute header: id in the high byte, data length in words in the low byte.
+inline uint8_t ui_attr_id(uint16_t header) { return static_cast<uint8_t>(header >> 8); }
+inline uint8_t ui_attr_length(uint16_t header) { return static_cast<uint8_t>(header & 0xFFu); }
+// The text of a text attribute, in place.
+inline const char* ui_attr_text(const uint16_t* attribute) { return reinterpret_cast<const char*>(attribute + 1); }
+// The first attribute of an element record.
+inline const uint16_t* ui_element_attrs(const uint16_t* element) {
+  return element + 4 + element[UI_EL_FIXED_COUNT];
+}
+
+// Types 0..5, 7 and 8 get a widget; 6 and 9 upward do not.
+bool ui_element_has_widget(uint16_t type);
+// Whether element type `type` reads attribute `id` (others skip it by its length).
+bool ui_attr_used_by(uint8_t id, uint16_t type);
+// Whether the attribute is a text (else a number of one word) for the types that use it.
+bool ui_attr_is_text(uint8_t id);
+// Page attribute id to text slot (100..139 -> 0..39, 160..219 -> 40..99), or -1.
+int ui_page_slot_of(uint8_t id);
+
+// A run of register words that the page refresh watches; bytes 0 = no binding.
+struct ui_binding {
+  const uint16_t* words;
+  uint8_t bytes;
+};
+
+// The runtime record of one configured element; all zero when made.
+struct ui_widget {
+  uint16_t* element;       // the element record, set when built
+  lv_obj_t* obj;           // the widget
+  lv_obj_t* caption;       // a button's caption label
+  uint64_t popup_deadline; // tick ms after which a popup label hides; 0 = hidden
+  const char* prefix;      // attribute 140
+  const char* suffix;      // 141
+  const char* format;      // 142
+  const char* static_text; // 145
+  const char* text;        // 150
+  const char* on_text;     // 151
+  const char** map;        // a button matrix's map
+  char* map_text;          // the characters that map points into
+  ui_binding bindings[3];
+  uint32_t state;          // button: on/off; button matrix: entries of its map
+  int32_t ramp_step;       // a dimmer's ramp step
+  uint16_t text_color;
+  uint16_t on_text_color;
+  uint16_t bg_color;
+  uint16_t on_bg_color;
+  int16_t level;           // a dimmer's remembered level
+  uint8_t image_number;    // picture of an image element
+  uint8_t dirty;           // update in the next update phase
+};
+
+// A page's 100 text slots: positions of texts in the registers, or none.
+struct ui_page_slot_table {
+  const char* text[UI_PAGE_SLOTS];
+};
+
+extern uint16_t ui_page_count;
+extern uint16_t* ui_page_records[UI_MAX_PAGES];
+extern ui_page_slot_table* ui_page_attrs[UI_MAX_PAGES];
+extern uint16_t** ui_page_elements[UI_MAX_PAGES];  // absent when the page has no elements
+extern ui_widget* ui_page_widgets[UI_MAX_PAGES];
+
+// Reads the configuration whose count word W is at `config` (HR[550]) into the tables,
+// releasing the tables it held before. True when it holds at least one page. A block that
+// describes no valid configuration (more than 20 pages, W beyond the area, a walk leaving
+// the W words, a page without its access-code word, an element with fewer fixed words
+// than its type reads, a number attribute of other than one word or a text without its
+// ending zero where the type reads them) or whose tables do not fit into the memory pool
+// leaves no tables and a page count of 0, and gives false.
+bool ui_config_parse(uint16_t* config);
+// Stops the page refresh, releases the tables of all pages and sets the page count to 0.
+void ui_config_free();
+// Releases the tables of all 20 page slots (the page count is left as it is).
+void ui_config_release_tables();
+
+// Element count of page `page`, 0 without a record.
+uint16_t ui_page_element_count(uint32_t page);
+// The current page, HR_UI_PAGE modulo the page count; 0 without pages.
+uint16_t ui_current_page();
+
+// Copies packed-text words into `out` (2 bytes per word, low byte first) until `max_words`
+// words or the first word whose high byte is 0 (included); answers the words copied.
+uint16_t ui_packed_text_copy(char* out, const uint16_t* words, uint16_t max_words);

@@ -1,0 +1,3 @@
+#include "ui/ui_refresh.h"
+
+ui_refresh_fn_t ui_refresh_fn = nullptr;
