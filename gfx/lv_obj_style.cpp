@@ -168,9 +168,13 @@ lv_style_value_t lv_obj_get_style_prop(const lv_obj_t * obj, lv_part_t part, lv_
     while(o) {
         if(get_prop_core(o, p, prop, &v)) return v;
         if(!inherit) break;
-        // Inherited values come from the main part of the parents.
+        // An inherited value comes from the object's own main part first, then
+        // from the main part of its parents.
+        if(p != LV_PART_MAIN) {
+            p = LV_PART_MAIN;
+            continue;
+        }
         o = o->parent;
-        p = LV_PART_MAIN;
     }
     if(obj && part == LV_PART_MAIN && (prop == LV_STYLE_WIDTH || prop == LV_STYLE_HEIGHT)) {
         const lv_obj_class_t * cls = obj->class_p;

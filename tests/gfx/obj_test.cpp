@@ -79,6 +79,8 @@ TEST_F(ObjTest, StylePrecedenceStatesAndInheritance)
     lv_obj_set_style_text_color(o, lv_color_hex(0x00FF00), 0);
     EXPECT_EQ(lv_obj_get_style_text_color(child, 0).full, lv_color_hex(0x00FF00).full);
     EXPECT_EQ(lv_obj_get_style_text_font(child, 0), &ui_font_16) << "default font";
+    EXPECT_EQ(lv_obj_get_style_text_color(o, LV_PART_ITEMS).full, lv_color_hex(0x00FF00).full)
+        << "a part without its own value inherits from its object's main part before the parent";
     EXPECT_NE(lv_obj_get_style_bg_color(child, 0).full, lv_color_hex(0x333333).full);
     // Removing everything falls back to the defaults.
     lv_obj_remove_style_all(o);
