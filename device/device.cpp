@@ -90,12 +90,14 @@ void dev_gfx_pump() {
     if (delay == kNoTimerReady) delay = 0;
     dev_gfx_next_ms = dev_tick_ms() + delay;
   }
+  // One reading both feeds the increment and becomes the next pass's base, so
+  // no millisecond falls between two readings.
   uint64_t now = dev_tick_ms();
   if (dev_gfx_last_ms != 0 && now > dev_gfx_last_ms) {
     uint64_t elapsed = now - dev_gfx_last_ms;
     ops->tick_inc(elapsed > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(elapsed));
   }
-  dev_gfx_last_ms = dev_tick_ms();
+  dev_gfx_last_ms = now;
 }
 
 void dev_main_pass() {

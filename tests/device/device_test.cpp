@@ -16,6 +16,7 @@
 #include "device/free_run.h"
 #include "device/registers.h"
 #include "device/tick.h"
+#include "device/variant_texts.h"
 #include "device/vintra.h"
 #include "tests/device/fake_links.h"
 #include "tests/device/fake_time.h"
@@ -226,6 +227,22 @@ TEST_F(DeviceTest, GraphicsStepHonoursTheTimerDelayAndFeedsTheTick) {
   EXPECT_TRUE(fake.tick_incs.empty());
 }
 
+TEST_F(DeviceTest, GraphicsTickLosesNoMillisecondBetweenReadings) {
+  // A host clock that moves by 1 ms on every reading: the graphics tick must
+  // still add up to the millisecond tick from the first non-zero base on.
+  dev_set_time_source_for_test([] { return FakeClock::now_ms++; });
+  Attach();
+  dev_process();
+  dev_process();
+  const uint64_t base = dev_gfx_last_ms;
+  ASSERT_NE(base, 0u);
+  fake.tick_incs.clear();
+  for (int i = 0; i < 20; ++i) dev_process();
+  uint64_t added = 0;
+  for (uint32_t ms : fake.tick_incs) added += ms;
+  EXPECT_EQ(added, dev_gfx_last_ms - base);
+}
+
 TEST_F(DeviceTest, LifecycleCallsInsideAPassAreRefused) {
   Attach();
   dev_device_start(nullptr, nullptr, nullptr, image_path_.c_str(), nullptr);
@@ -309,6 +326,11 @@ TEST_F(DeviceTest, TenMillisecondStepFeedsTheGraphicsTickThenRunsThePass) {
   dev_step_10ms();
   EXPECT_EQ(fake.tick_incs, (std::vector<uint32_t>{10}));
   EXPECT_EQ(fake.calls, (Calls{"timer_handler", "program_tick", "ui_task"}));
+}
+
+TEST(VariantTexts, DeviceIsVariantZero) {
+  EXPECT_STREQ(dev_io_variant_text(), "1x0-10Vin / 2xDI / 2x0-10Vout");
+  EXPECT_STREQ(dev_comm_variant_text(), "2xRS485");
 }
 
 std::atomic<int> timer_calls{0};
