@@ -3,5 +3,9 @@
 
 #include "ui/lvport_fs.h"
 #include "ui/ui_config.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_input_dialog.h"
 #include "ui/ui_refresh.h"
+#include "ui/ui_settings.h"
 #include "ui/ui_translate.h"

@@ -1,0 +1,34 @@
+// State shared by the user interface's task flow and the handlers that feed it:
+// request flags, countdowns and entered-value flags. Each is defined once, in
+// ui_flow_state.cpp.
+#pragma once
+
+#include <cstdint>
+
+// Seconds left of the unlock grace; nonzero: protected controls act without asking.
+extern int32_t ui_unlock_countdown;
+
+// A settings control asks for the access code.
+extern int32_t ui_settings_code_request;
+// Open the date or time dialog; ui_settings_entry_kind 2 = date, 3 = time.
+extern int32_t ui_settings_entry_request;
+extern int32_t ui_settings_entry_kind;
+// A settings or picture screen has loaded another screen.
+extern int32_t ui_screen_changed;
+
+// Value dialogs and the access code (the keypad dialog and the code gate).
+#include "lvgl.h"
+struct ui_widget;
+// The open value dialog, and the value field whose value it asks for.
+extern lv_obj_t* ui_value_dialog;
+extern ui_widget* ui_value_dialog_widget;
+// A value dialog has been opened.
+extern int32_t ui_value_dialog_request;
+// A protected widget waits for the access code.
+extern uint8_t ui_code_request_widget;
+// The object whose event the code gate held back, and its widget record.
+extern lv_obj_t* ui_pending_event_target;
+extern ui_widget* ui_pending_event_data;
+// The code the open password dialog expects; set to 1 when it was entered.
+extern uint16_t ui_required_code;
+extern int32_t ui_code_accepted;
