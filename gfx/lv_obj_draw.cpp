@@ -79,6 +79,9 @@ void lv_obj_init_draw_rect_dsc(lv_obj_t * obj, uint32_t part, lv_draw_rect_dsc_t
             draw_dsc->bg_img_recolor = lv_obj_get_style_bg_img_recolor(obj, part);
             draw_dsc->bg_img_recolor_opa = lv_obj_get_style_bg_img_recolor_opa(obj, part);
             draw_dsc->bg_img_tiled = lv_obj_get_style_bg_img_tiled(obj, part);
+            if(lv_img_src_get_type(draw_dsc->bg_img_src) == LV_IMG_SRC_SYMBOL) {
+                draw_dsc->bg_img_symbol_font = lv_obj_get_style_text_font(obj, part);
+            }
         }
     }
 

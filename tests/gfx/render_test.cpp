@@ -121,6 +121,23 @@ TEST_F(RenderTest, LabelTextLeavesGlyphPixelsInTheTextColour)
     EXPECT_EQ(rig.count_not(a, 0xF7BE), 0);
 }
 
+TEST_F(RenderTest, SymbolBackgroundImageIsDrawnAsTextInTheRecolour)
+{
+    lv_obj_t * b = lv_obj_create(lv_scr_act());
+    lv_obj_remove_style_all(b);
+    lv_obj_set_pos(b, 20, 20);
+    lv_obj_set_size(b, 40, 40);
+    lv_obj_set_style_bg_img_src(b, LV_SYMBOL_PLUS, 0);
+    lv_obj_set_style_bg_img_recolor(b, lv_color_hex(0x0000FF), 0);
+    draw();
+    int blue = 0;
+    for(int y = 20; y < 60; y++)
+        for(int x = 20; x < 60; x++)
+            if(rig.px16(x, y) == 0x001F) blue++;
+    EXPECT_GT(blue, 10) << "the symbol's glyph in the recolour";
+    EXPECT_EQ(rig.px16(21, 21), 0xF7BE) << "centred, the corner untouched";
+}
+
 TEST_F(RenderTest, LabelAlignmentAndWrapping)
 {
     lv_obj_t * l = lv_label_create(lv_scr_act());
