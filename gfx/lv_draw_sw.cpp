@@ -547,53 +547,53 @@ void lv_draw_rect(lv_draw_ctx_t * draw_ctx, const lv_draw_rect_dsc_t * dsc, cons
         }
     }
 
-    if(dsc->bg_img_src && dsc->bg_img_opa > LV_OPA_MIN &&
-       lv_img_src_get_type(dsc->bg_img_src) == LV_IMG_SRC_SYMBOL) {
-        // A symbol is drawn as text in the part's font, centred, in the recolour.
+    if(dsc->bg_img_src && dsc->bg_img_opa > LV_OPA_MIN) {
+        // An image, or a symbol drawn as text in the part's font, centred on the area.
+        const bool symbol = lv_img_src_get_type(dsc->bg_img_src) == LV_IMG_SRC_SYMBOL;
         const lv_font_t * font = static_cast<const lv_font_t *>(dsc->bg_img_symbol_font);
-        if(font != nullptr) {
-            const char * txt = static_cast<const char *>(dsc->bg_img_src);
-            lv_point_t size;
-            lv_txt_get_size(&size, txt, font, 0, 0, LV_COORD_MAX, LV_TEXT_FLAG_NONE);
+        lv_point_t size = {0, 0};
+        bool known = false;
+        if(symbol) {
+            if(font != nullptr) {
+                lv_txt_get_size(&size, static_cast<const char *>(dsc->bg_img_src), font, 0, 0, LV_COORD_MAX,
+                                LV_TEXT_FLAG_NONE);
+                known = true;
+            }
+        }
+        else {
+            lv_img_header_t header;
+            if(lv_img_decoder_get_info(dsc->bg_img_src, &header) == LV_RES_OK) {
+                size.x = (lv_coord_t)header.w;
+                size.y = (lv_coord_t)header.h;
+                known = true;
+            }
+        }
+        lv_area_t clip;
+        if(known && _lv_area_intersect(&clip, coords, draw_ctx->clip_area)) {
             lv_area_t a;
             a.x1 = (lv_coord_t)(coords->x1 + lv_area_get_width(coords) / 2 - size.x / 2);
             a.y1 = (lv_coord_t)(coords->y1 + lv_area_get_height(coords) / 2 - size.y / 2);
             a.x2 = (lv_coord_t)(a.x1 + size.x - 1);
             a.y2 = (lv_coord_t)(a.y1 + size.y - 1);
-            lv_draw_label_dsc_t ldsc;
-            lv_draw_label_dsc_init(&ldsc);
-            ldsc.font = font;
-            ldsc.color = dsc->bg_img_recolor;
-            ldsc.opa = dsc->bg_img_opa;
-            lv_area_t clip;
-            if(_lv_area_intersect(&clip, coords, draw_ctx->clip_area)) {
-                const lv_area_t * ori = draw_ctx->clip_area;
-                draw_ctx->clip_area = &clip;
-                lv_draw_label(draw_ctx, &ldsc, &a, txt, nullptr);
-                draw_ctx->clip_area = ori;
+            const lv_area_t * ori = draw_ctx->clip_area;
+            draw_ctx->clip_area = &clip;
+            if(symbol) {
+                lv_draw_label_dsc_t ldsc;
+                lv_draw_label_dsc_init(&ldsc);
+                ldsc.font = font;
+                ldsc.color = dsc->bg_img_recolor;
+                ldsc.opa = dsc->bg_img_opa;
+                lv_draw_label(draw_ctx, &ldsc, &a, static_cast<const char *>(dsc->bg_img_src), nullptr);
             }
-        }
-    }
-    else if(dsc->bg_img_src && dsc->bg_img_opa > LV_OPA_MIN) {
-        lv_img_header_t header;
-        if(lv_img_decoder_get_info(dsc->bg_img_src, &header) == LV_RES_OK) {
-            lv_area_t a;
-            a.x1 = (lv_coord_t)(coords->x1 + lv_area_get_width(coords) / 2 - header.w / 2);
-            a.y1 = (lv_coord_t)(coords->y1 + lv_area_get_height(coords) / 2 - header.h / 2);
-            a.x2 = (lv_coord_t)(a.x1 + header.w - 1);
-            a.y2 = (lv_coord_t)(a.y1 + header.h - 1);
-            lv_draw_img_dsc_t idsc;
-            lv_draw_img_dsc_init(&idsc);
-            idsc.opa = dsc->bg_img_opa;
-            idsc.recolor = dsc->bg_img_recolor;
-            idsc.recolor_opa = dsc->bg_img_recolor_opa;
-            lv_area_t clip;
-            if(_lv_area_intersect(&clip, coords, draw_ctx->clip_area)) {
-                const lv_area_t * ori = draw_ctx->clip_area;
-                draw_ctx->clip_area = &clip;
+            else {
+                lv_draw_img_dsc_t idsc;
+                lv_draw_img_dsc_init(&idsc);
+                idsc.opa = dsc->bg_img_opa;
+                idsc.recolor = dsc->bg_img_recolor;
+                idsc.recolor_opa = dsc->bg_img_recolor_opa;
                 lv_draw_img(draw_ctx, &idsc, &a, dsc->bg_img_src);
-                draw_ctx->clip_area = ori;
             }
+            draw_ctx->clip_area = ori;
         }
     }
 
