@@ -9,3 +9,4 @@
 #include "ui/ui_refresh.h"
 #include "ui/ui_settings.h"
 #include "ui/ui_translate.h"
+#include "ui/ui_widget_actions.h"

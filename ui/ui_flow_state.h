@@ -32,3 +32,8 @@ extern ui_widget* ui_pending_event_data;
 // The code the open password dialog expects; set to 1 when it was entered.
 extern uint16_t ui_required_code;
 extern int32_t ui_code_accepted;
+
+// The register the host may not write singly while ui_lock_countdown_ms (ms) is not 0;
+// 0xFFFFFFFF = none.
+extern uint32_t ui_locked_reg;
+extern int32_t ui_lock_countdown_ms;

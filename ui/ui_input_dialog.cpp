@@ -7,6 +7,7 @@
 #include "ui/ui_config.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_translate.h"
+#include "ui/ui_widget_actions.h"
 
 static_assert(sizeof(ui_input_dialog) <= sizeof(lv_msgbox_t),
               "the dialog record must fit in a message box's record");
@@ -270,12 +271,6 @@ static void show_error(lv_obj_t* dialog, const char* msg_id) {
 
 static uint16_t& user_var(uint32_t n) { return dev_holding_regs[HR_USER_VARS + n % 100]; }
 
-// Whether user variable n (modulo 100) may change on the display only after the code.
-static bool user_var_protected(uint32_t n) {
-  n %= 100;
-  return ((dev_holding_regs[HR_PROTECT_BITMAP + n / 16] >> (n & 15)) & 1u) != 0;
-}
-
 void ui_value_field_clicked(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_CLICKED) return;
   ui_widget* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
@@ -285,7 +280,7 @@ void ui_value_field_clicked(lv_event_t* e) {
   uint16_t var = el[UI_EL_VAR];
 
   uint16_t code = dev_holding_regs[HR_ACCESS_CODE];
-  if (code != 0 && ui_unlock_countdown == 0 && user_var_protected(var)) {
+  if (code != 0 && ui_unlock_countdown == 0 && ui_reg_is_protected(var)) {
     ui_code_request_widget = 1;
     ui_pending_event_target = w->obj;
     ui_pending_event_data = w;

@@ -6,7 +6,9 @@
 #include "device/tick.h"
 #include "ui/fonts/fonts.h"
 #include "ui/lvport_fs.h"
+#include "ui/ui_input_dialog.h"
 #include "ui/ui_page_refresh.h"
+#include "ui/ui_widget_actions.h"
 
 lv_obj_t* ui_page_screen = nullptr;
 
@@ -237,7 +239,32 @@ uint16_t* ui_element_var(const uint16_t* element, uint32_t offset) {
 
 const lv_font_t* ui_font_of_size(uint16_t size) { return ui_fonts[ui_font_index(size)]; }
 
-void ui_page_attach_handlers(ui_widget* w) { (void)w; }
+void ui_page_attach_handlers(ui_widget* w) {
+  if (w == nullptr || w->obj == nullptr || w->element == nullptr) return;
+  switch (w->element[UI_EL_TYPE]) {
+    case UI_ELEMENT_BUTTON:
+      lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_SHORT_CLICKED, w);
+      lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_PRESSED, w);
+      lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_RELEASED, w);
+      if (dev_holding_regs[HR_LONG_PRESS_MS] != 0) {
+        lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_LONG_PRESSED, w);
+        lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_LONG_PRESSED_REPEAT, w);
+      }
+      break;
+    case UI_ELEMENT_SLIDER:
+    case UI_ELEMENT_SWITCH:
+      lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_VALUE_CHANGED, w);
+      break;
+    case UI_ELEMENT_VALUE_FIELD:
+      lv_obj_add_event_cb(w->obj, ui_value_field_clicked, LV_EVENT_CLICKED, w);
+      break;
+    case UI_ELEMENT_BTNMATRIX:
+      lv_obj_add_event_cb(w->obj, ui_btnmatrix_event, LV_EVENT_VALUE_CHANGED, w);
+      break;
+    default:
+      break;
+  }
+}
 
 const char** ui_btnmatrix_build_map(ui_widget* w, const char* text) {
   size_t n = std::strlen(text);

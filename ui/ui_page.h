@@ -38,8 +38,7 @@ void ui_indicator_apply_attrs(ui_widget* w);  // slider, bar, switch
 void ui_value_field_apply_attrs(ui_widget* w);
 void ui_btnmatrix_apply_attrs(ui_widget* w);
 
-// Registers the widget actions on w->obj, each with w as user data. Not wired yet: the
-// handlers do not exist. To register:
+// Registers the widget actions on w->obj, each with w as user data:
 //   button (both kinds): ui_widget_event for LV_EVENT_SHORT_CLICKED, LV_EVENT_PRESSED and
 //     LV_EVENT_RELEASED; when HR_LONG_PRESS_MS != 0 also LV_EVENT_LONG_PRESSED and
 //     LV_EVENT_LONG_PRESSED_REPEAT;
