@@ -2,6 +2,7 @@
 
 #include "blocks/blocks.h"
 #include "ui/ui.h"
+#include "ui/ui_flow_state.h"
 
 void dev_program_load(const uint16_t* image) { LoadBlockProgram(image); }
 
@@ -22,4 +23,4 @@ void dev_ui_close() { ui_config_free(); }
 
 void dev_touch_changed(uint32_t) {}
 
-bool dev_ui_register_locked(uint32_t) { return false; }
+bool dev_ui_register_locked(uint32_t index) { return ui_lock_countdown_ms != 0 && index == ui_locked_reg; }
