@@ -6,6 +6,7 @@
 #include "lv_area.h"
 #include "lv_color.h"
 #include "lv_font.h"
+#include "lv_style_props.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -255,90 +256,9 @@ void _lv_style_deinit(void);
 void lv_style_transition_dsc_init(lv_style_transition_dsc_t * tr, const lv_style_prop_t props[],
                                   lv_anim_path_cb_t path_cb, uint32_t time, uint32_t delay, void * user_data);
 
-void lv_style_set_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_min_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_max_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_height(lv_style_t * style, lv_coord_t value);
-void lv_style_set_min_height(lv_style_t * style, lv_coord_t value);
-void lv_style_set_max_height(lv_style_t * style, lv_coord_t value);
-void lv_style_set_x(lv_style_t * style, lv_coord_t value);
-void lv_style_set_y(lv_style_t * style, lv_coord_t value);
-void lv_style_set_align(lv_style_t * style, lv_align_t value);
-void lv_style_set_layout(lv_style_t * style, uint16_t value);
-void lv_style_set_radius(lv_style_t * style, lv_coord_t value);
-void lv_style_set_pad_top(lv_style_t * style, lv_coord_t value);
-void lv_style_set_pad_bottom(lv_style_t * style, lv_coord_t value);
-void lv_style_set_pad_left(lv_style_t * style, lv_coord_t value);
-void lv_style_set_pad_right(lv_style_t * style, lv_coord_t value);
-void lv_style_set_pad_row(lv_style_t * style, lv_coord_t value);
-void lv_style_set_pad_column(lv_style_t * style, lv_coord_t value);
-void lv_style_set_base_dir(lv_style_t * style, lv_base_dir_t value);
-void lv_style_set_clip_corner(lv_style_t * style, bool value);
-void lv_style_set_bg_color(lv_style_t * style, lv_color_t value);
-void lv_style_set_bg_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_bg_grad_color(lv_style_t * style, lv_color_t value);
-void lv_style_set_bg_grad_dir(lv_style_t * style, lv_grad_dir_t value);
-void lv_style_set_bg_main_stop(lv_style_t * style, lv_coord_t value);
-void lv_style_set_bg_grad_stop(lv_style_t * style, lv_coord_t value);
-void lv_style_set_bg_grad(lv_style_t * style, const lv_grad_dsc_t * value);
-void lv_style_set_bg_dither_mode(lv_style_t * style, lv_dither_mode_t value);
-void lv_style_set_bg_img_src(lv_style_t * style, const void * value);
-void lv_style_set_bg_img_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_bg_img_recolor(lv_style_t * style, lv_color_t value);
-void lv_style_set_bg_img_recolor_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_bg_img_tiled(lv_style_t * style, bool value);
-void lv_style_set_border_color(lv_style_t * style, lv_color_t value);
-void lv_style_set_border_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_border_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_border_side(lv_style_t * style, lv_border_side_t value);
-void lv_style_set_border_post(lv_style_t * style, bool value);
-void lv_style_set_outline_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_outline_color(lv_style_t * style, lv_color_t value);
-void lv_style_set_outline_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_outline_pad(lv_style_t * style, lv_coord_t value);
-void lv_style_set_shadow_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_shadow_ofs_x(lv_style_t * style, lv_coord_t value);
-void lv_style_set_shadow_ofs_y(lv_style_t * style, lv_coord_t value);
-void lv_style_set_shadow_spread(lv_style_t * style, lv_coord_t value);
-void lv_style_set_shadow_color(lv_style_t * style, lv_color_t value);
-void lv_style_set_shadow_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_img_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_img_recolor(lv_style_t * style, lv_color_t value);
-void lv_style_set_img_recolor_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_line_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_line_dash_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_line_dash_gap(lv_style_t * style, lv_coord_t value);
-void lv_style_set_line_rounded(lv_style_t * style, bool value);
-void lv_style_set_line_color(lv_style_t * style, lv_color_t value);
-void lv_style_set_line_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_arc_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_arc_rounded(lv_style_t * style, bool value);
-void lv_style_set_arc_color(lv_style_t * style, lv_color_t value);
-void lv_style_set_arc_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_arc_img_src(lv_style_t * style, const void * value);
-void lv_style_set_text_color(lv_style_t * style, lv_color_t value);
-void lv_style_set_text_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_text_font(lv_style_t * style, const lv_font_t * value);
-void lv_style_set_text_letter_space(lv_style_t * style, lv_coord_t value);
-void lv_style_set_text_line_space(lv_style_t * style, lv_coord_t value);
-void lv_style_set_text_decor(lv_style_t * style, lv_text_decor_t value);
-void lv_style_set_text_align(lv_style_t * style, lv_text_align_t value);
-void lv_style_set_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_color_filter_dsc(lv_style_t * style, const lv_color_filter_dsc_t * value);
-void lv_style_set_color_filter_opa(lv_style_t * style, lv_opa_t value);
-void lv_style_set_anim(lv_style_t * style, const void * value);
-void lv_style_set_anim_time(lv_style_t * style, uint32_t value);
-void lv_style_set_anim_speed(lv_style_t * style, uint32_t value);
-void lv_style_set_transition(lv_style_t * style, const lv_style_transition_dsc_t * value);
-void lv_style_set_blend_mode(lv_style_t * style, lv_blend_mode_t value);
-void lv_style_set_transform_width(lv_style_t * style, lv_coord_t value);
-void lv_style_set_transform_height(lv_style_t * style, lv_coord_t value);
-void lv_style_set_translate_x(lv_style_t * style, lv_coord_t value);
-void lv_style_set_translate_y(lv_style_t * style, lv_coord_t value);
-void lv_style_set_transform_zoom(lv_style_t * style, lv_coord_t value);
-void lv_style_set_transform_angle(lv_style_t * style, lv_coord_t value);
-void lv_style_set_transform_pivot_x(lv_style_t * style, lv_coord_t value);
-void lv_style_set_transform_pivot_y(lv_style_t * style, lv_coord_t value);
+#define LV_STYLE_SETTER_DECL(name, prop, type, kind) void lv_style_set_##name(lv_style_t * style, type value);
+LV_STYLE_BUILTIN_PROPS(LV_STYLE_SETTER_DECL)
+#undef LV_STYLE_SETTER_DECL
 
 static inline void lv_style_set_size(lv_style_t * style, lv_coord_t value)
 {
