@@ -12,15 +12,15 @@ void dev_program_tick(uint64_t tick) { TickBlockProgram(tick); }
 
 void dev_report_heap_total(uint32_t bytes) { SetHeapUsage(static_cast<int32_t>(bytes)); }
 
-// The user interface; the steps it does not provide yet do nothing.
+// The user interface.
 void dev_picture_driver_init() { lvport_fs_init(); }
 
-void dev_ui_init() {}
+void dev_ui_init() { ui_init(); }
 
-void dev_ui_task() {}
+void dev_ui_task() { ui_task(); }
 
 void dev_ui_close() { ui_config_free(); }
 
-void dev_touch_changed(uint32_t) {}
+void dev_touch_changed(uint32_t state) { ui_on_touch(state); }
 
 bool dev_ui_register_locked(uint32_t index) { return ui_lock_countdown_ms != 0 && index == ui_locked_reg; }

@@ -8,5 +8,6 @@
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_refresh.h"
 #include "ui/ui_settings.h"
+#include "ui/ui_tasks.h"
 #include "ui/ui_translate.h"
 #include "ui/ui_widget_actions.h"

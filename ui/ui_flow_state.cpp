@@ -1,5 +1,7 @@
 #include "ui/ui_flow_state.h"
 
+int32_t ui_dialog_countdown = 0;
+int32_t ui_settings_countdown = 0;
 int32_t ui_unlock_countdown = 0;
 
 int32_t ui_settings_code_request = 0;
@@ -7,6 +9,7 @@ int32_t ui_settings_entry_request = 0;
 int32_t ui_settings_entry_kind = 0;
 int32_t ui_screen_changed = 0;
 
+lv_obj_t* ui_code_dialog = nullptr;
 lv_obj_t* ui_value_dialog = nullptr;
 ui_widget* ui_value_dialog_widget = nullptr;
 int32_t ui_value_dialog_request = 0;

@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+// Seconds left before the open dialog is closed, and before the settings screens
+// return to the page screen; 0 = not counting.
+extern int32_t ui_dialog_countdown;
+extern int32_t ui_settings_countdown;
+
 // Seconds left of the unlock grace; nonzero: protected controls act without asking.
 extern int32_t ui_unlock_countdown;
 
@@ -19,6 +24,8 @@ extern int32_t ui_screen_changed;
 // Value dialogs and the access code (the keypad dialog and the code gate).
 #include "lvgl.h"
 struct ui_widget;
+// The open password, date or time dialog.
+extern lv_obj_t* ui_code_dialog;
 // The open value dialog, and the value field whose value it asks for.
 extern lv_obj_t* ui_value_dialog;
 extern ui_widget* ui_value_dialog_widget;

@@ -1,0 +1,545 @@
+// The screen flow and countdown tasks, the touch and gesture handlers, on a test display
+// with a controlled tick.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "device/registers.h"
+#include "device/tick.h"
+#include "gfx_test_util.h"
+#include "tests/ui/config_builder.h"
+#include "ui/ui.h"
+#include "ui/ui_flow_state.h"
+#include "ui/ui_tasks.h"
+
+namespace {
+
+uint64_t g_now = 0;
+uint64_t Clock() { return g_now; }
+uint16_t& Hr(uint32_t i) { return dev_holding_regs[i]; }
+
+lv_obj_t* FindLabel(lv_obj_t* obj, const std::string& text) {
+  if (lv_obj_check_type(obj, &lv_label_class) && text == lv_label_get_text(obj)) return obj;
+  for (uint32_t i = 0; i < lv_obj_get_child_cnt(obj); ++i) {
+    if (lv_obj_t* f = FindLabel(lv_obj_get_child(obj, i), text)) return f;
+  }
+  return nullptr;
+}
+
+class Tasks : public gfxtest::GfxTest {
+ protected:
+  void SetUp() override {
+    std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
+    g_now = 1000000;
+    dev_set_time_source_for_test(Clock);
+    dev_tick_reset_for_test();
+    (void)dev_tick_ms();  // tick 0 here
+    g_now += 5000;        // a swipe at tick 0 would read as none
+    rig.start();
+    ResetFlow();
+  }
+  void TearDown() override {
+    if (ui_page_screen != nullptr && lv_scr_act() != ui_page_screen) lv_scr_load(ui_page_screen);
+    ui_page_clear();
+    ui_config_free();
+    ui_page_screen = nullptr;
+    ui_code_dialog = ui_value_dialog = nullptr;
+    ResetFlow();
+    rig.stop();
+    dev_set_time_source_for_test(nullptr);
+    dev_tick_reset_for_test();
+    std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
+  }
+  static void ResetFlow() {
+    ui_refresh_fn = nullptr;
+    ui_inactivity_deadline = UINT64_MAX;
+    ui_timer_next_100ms = ui_timer_next_1s = 0;
+    ui_lock_countdown_ms = 0;
+    ui_locked_reg = 0xFFFFFFFFu;
+    ui_swipe_count = 0;
+    ui_last_swipe_ms = 0;
+    ui_value_dialog_request = ui_settings_code_request = ui_settings_entry_request = 0;
+    ui_settings_entry_kind = ui_screen_changed = 0;
+    ui_pending_event_target = nullptr;
+    ui_pending_event_data = nullptr;
+    ui_settings_request = 0;
+  }
+  void Init(const std::vector<CfgPage>& pages) {
+    if (!pages.empty()) {
+      cfg = BuildConfig(pages);
+      std::memcpy(&dev_holding_regs[HR_UI_CONFIG], cfg.words.data(), 2 * cfg.words.size());
+    }
+    ui_init();
+  }
+  // Advances the device tick by ms, then runs one processing pass's ui_task.
+  void Pass(uint64_t ms = 0) {
+    g_now += ms;
+    ui_task();
+  }
+  // ui_task once a second (just past each 1 s step) for `seconds` seconds.
+  void Seconds(int seconds) {
+    for (int i = 0; i < seconds; ++i) Pass(1001);
+  }
+  // A drag from (x, y) by (dx, dy) through the real pointer, delivering any gesture.
+  void Swipe(int x, int y, int dx, int dy) {
+    rig.point = {static_cast<lv_coord_t>(x), static_cast<lv_coord_t>(y)};
+    rig.pressed = true;
+    rig.run(40);
+    for (int i = 1; i <= 10; ++i) {
+      rig.point = {static_cast<lv_coord_t>(x + dx * i / 10), static_cast<lv_coord_t>(y + dy * i / 10)};
+      rig.run(10);
+    }
+    rig.pressed = false;
+    rig.run(40);
+  }
+  // Answers the open password dialog with `text`.
+  void Answer(const char* text) {
+    ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
+    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_code_dialog);
+    lv_textarea_set_text(ta, text);
+    lv_event_send(ta, LV_EVENT_READY, nullptr);
+  }
+  static CfgPage PageWith(uint16_t code = 0) {
+    CfgPage p;
+    p.fixed = {code};
+    CfgElement e = Element(UI_ELEMENT_LABEL, 24);
+    e.fixed[0] = 10;   // x
+    e.fixed[1] = 300;  // y, clear of the swipe zone
+    e.fixed[2] = 100;
+    e.fixed[3] = 30;
+    p.elements = {e};
+    return p;
+  }
+  CfgWords cfg;
+};
+
+TEST_F(Tasks, EmptyConfigurationShowsNotice) {
+  Init({});
+  Pass();
+  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_EQ(ui_refresh_fn, nullptr);
+  // A page without elements is no usable page either.
+  CfgPage empty;
+  Init({empty});
+  Pass();
+  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+}
+
+TEST_F(Tasks, ValidPageIsBuiltAndRefreshed) {
+  Hr(HR_SCREEN_COLOR) = 0x1234;
+  Init({PageWith()});
+  EXPECT_EQ(lv_obj_get_style_bg_color(ui_page_screen, LV_PART_MAIN).full, 0x1234);
+  Pass();
+  EXPECT_EQ(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
+  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+  // A rebuild request builds once more, without piling up widgets.
+  ui_rebuild_request = 1;
+  Pass();
+  EXPECT_EQ(ui_rebuild_request, 0);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
+}
+
+TEST_F(Tasks, LanguageFromRegister) {
+  struct Case {
+    uint16_t hr;
+    const char* locale;
+  } cases[] = {{0, "en"}, {1, "de"}, {2, "en"}, {0xFFFF, "en"}};
+  for (const Case& c : cases) {
+    Hr(HR_LANGUAGE) = c.hr;
+    ui_init();
+    EXPECT_STREQ(i18n_get_current_locale(), c.locale) << c.hr;
+  }
+}
+
+TEST_F(Tasks, RegisterLockEndsAtFourthStep) {
+  Init({});
+  for (int32_t lock : {300, 250}) {
+    Pass(1000);  // aligns the 100 ms steps
+    ui_locked_reg = 42;
+    ui_lock_countdown_ms = lock;
+    int steps = 0;
+    while (ui_locked_reg == 42 && steps < 10) {
+      Pass(101);
+      ++steps;
+      EXPECT_GE(ui_lock_countdown_ms, 0);
+    }
+    EXPECT_EQ(steps, 4) << lock;
+  }
+  // Within the same 100 ms nothing changes.
+  ui_locked_reg = 7;
+  ui_lock_countdown_ms = 300;
+  Pass(101);
+  Pass(50);
+  EXPECT_EQ(ui_lock_countdown_ms, 200);
+}
+
+TEST_F(Tasks, SecondCountdownsStopAtZero) {
+  Init({});
+  Pass(1);
+  ui_unlock_countdown = 2;
+  ui_dialog_countdown = 1;
+  ui_settings_countdown = 0;
+  Pass(500);
+  EXPECT_EQ(ui_unlock_countdown, 2);  // not a second yet
+  Pass(501);
+  EXPECT_EQ(ui_unlock_countdown, 1);
+  EXPECT_EQ(ui_dialog_countdown, 0);
+  EXPECT_EQ(ui_settings_countdown, 0);
+  Seconds(3);
+  EXPECT_EQ(ui_unlock_countdown, 0);
+  EXPECT_EQ(ui_dialog_countdown, 0);
+}
+
+TEST_F(Tasks, TouchRestartsRunningTimesOnly) {
+  Hr(HR_INACTIVITY_S) = 30;
+  Hr(HR_UNLOCK_GRACE_S) = 20;
+  Init({});
+  ui_unlock_countdown = 3;
+  ui_settings_countdown = 0;
+  ui_dialog_countdown = 1;
+  ui_on_touch(1);
+  EXPECT_EQ(ui_inactivity_deadline, dev_tick_ms() + 30000);
+  EXPECT_EQ(ui_unlock_countdown, 20);
+  EXPECT_EQ(ui_settings_countdown, 0);
+  EXPECT_EQ(ui_dialog_countdown, 5);
+  // A release restarts nothing.
+  g_now += 500;
+  ui_dialog_countdown = 2;
+  ui_on_touch(0);
+  EXPECT_EQ(ui_dialog_countdown, 2);
+  EXPECT_EQ(ui_inactivity_deadline, dev_tick_ms() - 500 + 30000);
+  // Without an inactivity time, press and release both mean never.
+  Hr(HR_INACTIVITY_S) = 0;
+  for (uint32_t pressed : {1u, 0u}) {
+    ui_inactivity_deadline = 5;
+    ui_on_touch(pressed);
+    EXPECT_EQ(ui_inactivity_deadline, UINT64_MAX);
+  }
+}
+
+TEST_F(Tasks, NoStandbyWithoutInactivityTime) {
+  Init({});
+  Pass();
+  Seconds(100);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(uiset_picture_screen, nullptr);
+}
+
+TEST_F(Tasks, StandbyFirstThenPendingSettings) {
+  Hr(HR_INACTIVITY_S) = 2;
+  Init({PageWith()});
+  Pass();
+  Pass(2000);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen);  // 2000 ms is not past the deadline
+  ui_settings_request = 1;
+  Pass(1);
+  ASSERT_NE(uiset_picture_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_picture_screen);
+  EXPECT_EQ(ui_refresh_fn, nullptr);
+  Pass(1000);
+  EXPECT_EQ(lv_scr_act(), uiset_picture_screen);
+  // Pressing the picture: the touch restarts the time and the picture loads the page.
+  ui_on_touch(1);
+  lv_event_send(uiset_picture_screen, LV_EVENT_PRESSED, nullptr);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  Pass();
+  EXPECT_EQ(uiset_picture_screen, nullptr);
+  ASSERT_NE(uiset_common_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+}
+
+// A swipe gesture on the page screen, through the real pointer.
+class Gestures : public Tasks {};
+
+TEST_F(Gestures, SwipePaging) {
+  struct Case {
+    uint16_t paging, pages, page;
+    int dx;
+    uint16_t expect;
+  } cases[] = {
+      {1, 3, 0, -150, 1}, {1, 3, 1, 150, 0}, {1, 3, 2, -150, 2}, {1, 3, 0, 150, 0},
+      {0, 3, 0, -150, 0}, {0, 3, 1, 150, 1}, {1, 0, 0, -150, 0}, {1, 1, 0, -150, 0},
+  };
+  for (const Case& c : cases) {
+    std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
+    Hr(HR_SWIPE_PAGING) = c.paging;
+    Init(std::vector<CfgPage>(c.pages, PageWith()));
+    Pass();
+    Hr(HR_UI_PAGE) = c.page;
+    Swipe(160, 200, c.dx, 0);
+    EXPECT_EQ(Hr(HR_UI_PAGE), c.expect) << c.paging << " " << c.pages << " " << c.page << " " << c.dx;
+  }
+}
+
+TEST_F(Gestures, ThreeDownwardSwipesOpenSettings) {
+  Init({});
+  Pass();
+  Swipe(160, 10, 0, 120);
+  EXPECT_EQ(ui_swipe_count, 1);
+  g_now += 999;
+  Swipe(160, 10, 0, 120);
+  g_now += 500;
+  Swipe(160, 10, 0, 120);
+  EXPECT_EQ(ui_settings_request, 1);
+  EXPECT_EQ(ui_swipe_count, 0);
+  EXPECT_EQ(ui_last_swipe_ms, 0u);
+  // While the request is pending nothing is counted.
+  Swipe(160, 10, 0, 120);
+  EXPECT_EQ(ui_swipe_count, 0);
+  Pass();
+  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+}
+
+TEST_F(Gestures, SlowOrLowSwipesDoNotCount) {
+  Init({});
+  Pass();
+  Swipe(160, 10, 0, 120);
+  g_now += 1000;  // gap reached: resets, itself not counted
+  Swipe(160, 10, 0, 120);
+  EXPECT_EQ(ui_swipe_count, 0);
+  EXPECT_EQ(ui_last_swipe_ms, 0u);
+  Swipe(160, 10, 0, 120);  // the first again
+  EXPECT_EQ(ui_swipe_count, 1);
+  // Reported below the zone: ignored.
+  Swipe(160, 200, 0, 120);
+  EXPECT_EQ(ui_swipe_count, 1);
+  // Upward: ignored.
+  Swipe(160, 150, 0, -120);
+  EXPECT_EQ(ui_swipe_count, 1);
+}
+
+TEST_F(Gestures, RepeatedInitHandlesEachGestureOnce) {
+  Init({});
+  ui_init();
+  ui_init();
+  Pass();
+  Swipe(160, 10, 0, 120);
+  EXPECT_EQ(ui_swipe_count, 1);
+}
+
+// Records the events and user data that reach a callback.
+struct Seen {
+  std::vector<lv_event_code_t> codes;
+  std::vector<void*> data;
+};
+Seen g_seen;
+void Record(lv_event_t* e) {
+  g_seen.codes.push_back(lv_event_get_code(e));
+  g_seen.data.push_back(lv_event_get_user_data(e));
+}
+
+class CodeGate : public Tasks {};
+
+TEST_F(CodeGate, ResentEventByClassAndAction) {
+  Hr(HR_UNLOCK_GRACE_S) = 30;
+  Init({});
+  Pass();
+  struct Case {
+    int kind;  // 0 button, 1 plain object, 2 text area, 3 slider
+    uint16_t action;
+    int expect;  // -1 = none
+  } cases[] = {
+      {0, 1, LV_EVENT_RELEASED}, {0, 2, LV_EVENT_PRESSED}, {1, 7, LV_EVENT_PRESSED}, {0, 5, LV_EVENT_PRESSED},
+      {0, 0, -1},                {0, 4, -1},               {1, 8, -1},               {2, 0, LV_EVENT_CLICKED},
+      {3, 1, LV_EVENT_VALUE_CHANGED},
+  };
+  for (const Case& c : cases) {
+    lv_obj_t* o = c.kind == 0   ? lv_btn_create(ui_page_screen)
+                  : c.kind == 1 ? lv_obj_create(ui_page_screen)
+                  : c.kind == 2 ? lv_textarea_create(ui_page_screen)
+                                : lv_slider_create(ui_page_screen);
+    uint16_t element[12] = {UI_ELEMENT_BUTTON, 0, 0, 8};
+    element[11] = c.action;
+    ui_widget w{};
+    w.element = element;
+    w.obj = o;
+    int registered = 0;
+    lv_obj_add_event_cb(o, Record, LV_EVENT_ALL, &registered);
+    g_seen = {};
+    ui_unlock_countdown = 0;
+    ui_required_code = 4711;
+    ui_pending_event_target = o;
+    ui_pending_event_data = &w;
+    ui_code_request_widget = 1;
+    Pass();
+    Answer("4711");
+    Pass();
+    EXPECT_EQ(ui_unlock_countdown, 30);
+    EXPECT_EQ(ui_code_request_widget, 0);
+    EXPECT_EQ(ui_dialog_countdown, 0);
+    // The page was built again, which removed o: only what the re-send delivered counts.
+    std::vector<lv_event_code_t> input;
+    for (size_t i = 0; i < g_seen.codes.size(); ++i) {
+      lv_event_code_t k = g_seen.codes[i];
+      if (k == LV_EVENT_RELEASED || k == LV_EVENT_PRESSED || k == LV_EVENT_CLICKED || k == LV_EVENT_VALUE_CHANGED) {
+        input.push_back(k);
+        EXPECT_EQ(g_seen.data[i], &registered);  // the callback's own user data
+      }
+    }
+    if (c.expect < 0) {
+      EXPECT_TRUE(input.empty()) << c.kind << " " << c.action;
+    } else {
+      ASSERT_EQ(input.size(), 1u) << c.kind << " " << c.action;
+      EXPECT_EQ(input[0], c.expect) << c.kind << " " << c.action;
+    }
+  }
+}
+
+TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
+  Hr(HR_UNLOCK_GRACE_S) = 30;
+  Init({PageWith(), PageWith(1234)});
+  Pass();
+  lv_obj_t* target = lv_btn_create(ui_page_screen);
+  uint16_t element[12] = {UI_ELEMENT_BUTTON, 0, 0, 8};
+  element[11] = 2;
+  ui_widget w{};
+  w.element = element;
+  lv_obj_add_event_cb(target, Record, LV_EVENT_ALL, nullptr);
+  g_seen = {};
+  ui_required_code = 1234;
+  ui_pending_event_target = target;
+  ui_pending_event_data = &w;
+  ui_code_request_widget = 1;
+  ui_code_request_page = 1;
+  ui_pending_page = 1;
+  Pass();
+  Answer("1111");
+  ASSERT_TRUE(lv_obj_is_valid(ui_code_dialog));  // stays open after a wrong number
+  lv_obj_t* dialog = ui_code_dialog;
+  Seconds(4);
+  EXPECT_TRUE(lv_obj_is_valid(dialog));
+  ui_on_touch(1);  // a press gives it 5 s again
+  Seconds(4);
+  EXPECT_TRUE(lv_obj_is_valid(dialog));
+  Seconds(2);
+  EXPECT_FALSE(lv_obj_is_valid(dialog));
+  Pass();
+  EXPECT_EQ(Hr(HR_UI_PAGE), 0);
+  EXPECT_EQ(ui_unlock_countdown, 0);
+  EXPECT_EQ(ui_code_request_widget, 0);
+  EXPECT_EQ(ui_code_request_page, 0);
+  for (lv_event_code_t k : g_seen.codes) EXPECT_NE(k, LV_EVENT_PRESSED);
+  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+}
+
+TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
+  Init({PageWith(), PageWith(1234)});
+  Pass();
+  ui_required_code = 1234;
+  ui_code_request_page = 1;
+  ui_pending_page = 1;
+  Pass();
+  EXPECT_EQ(ui_refresh_fn, nullptr);  // no refresh under the dialog
+  Answer("1234");
+  Pass();
+  EXPECT_EQ(Hr(HR_UI_PAGE), 1);
+  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+  EXPECT_EQ(ui_unlock_countdown, 0);  // a page code unlocks no widgets
+  // A dialog closed with its close button is not closed again.
+  ui_code_request_page = 1;
+  Pass();
+  lv_obj_t* d = ui_code_dialog;
+  ui_input_dialog_close(d);
+  Pass();
+  EXPECT_EQ(ui_code_request_page, 0);
+}
+
+TEST_F(Tasks, ValueDialogClosedAfterFiveSeconds) {
+  Init({});
+  Pass();
+  ui_value_dialog = ui_input_dialog_create(nullptr, "v", nullptr, true, "1", 5, UI_INPUT_VALUE);
+  ASSERT_NE(ui_value_dialog, nullptr);
+  lv_obj_t* d = ui_value_dialog;
+  ui_value_dialog_request = 1;
+  Pass();
+  EXPECT_EQ(ui_value_dialog_request, 0);
+  EXPECT_EQ(ui_dialog_countdown, 5);
+  Seconds(4);
+  EXPECT_TRUE(lv_obj_is_valid(d));
+  Seconds(2);
+  EXPECT_FALSE(lv_obj_is_valid(d));
+  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+}
+
+TEST_F(Tasks, SettingsFlow) {
+  Hr(HR_UNLOCK_GRACE_S) = 9;
+  Init({});
+  Pass();
+  ui_settings_request = 1;
+  Pass();
+  ASSERT_NE(uiset_common_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+  EXPECT_EQ(ui_settings_countdown, 15);
+
+  // Date dialog with the current date, then the time dialog.
+  for (int kind : {2, 3}) {
+    ui_settings_entry_kind = kind;
+    ui_settings_entry_request = 1;
+    Pass();
+    EXPECT_EQ(ui_settings_entry_request, 0);
+    ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
+    char now[16];
+    if (kind == 2) dev_date_string(now); else dev_time_string(now);
+    EXPECT_STREQ(lv_textarea_get_text(ui_input_dialog_get_textarea(ui_code_dialog)), now);
+    ui_input_dialog_close(ui_code_dialog);
+    Pass();
+    ui_on_touch(1);
+  }
+
+  // The settings code: accepted unlocks.
+  ui_required_code = 0;
+  Hr(HR_ACCESS_CODE) = 0;
+  ui_settings_code_request = 1;
+  Pass();
+  EXPECT_EQ(ui_settings_code_request, 0);
+  Answer("0");
+  Pass();
+  EXPECT_EQ(ui_unlock_countdown, 9);
+
+  // Date / time screen: its refresh while it shows.
+  uiset_datetime_screen_create();
+  ASSERT_NE(uiset_datetime_screen, nullptr);
+  lv_scr_load(uiset_datetime_screen);
+  ui_screen_changed = 1;
+  Pass();
+  EXPECT_EQ(ui_refresh_fn, &ui_datetime_screen_refresh);
+  uiset_common_screen_create();
+  lv_scr_load(uiset_common_screen);
+  ui_screen_changed = 1;
+  Pass();
+  EXPECT_EQ(ui_refresh_fn, nullptr);
+
+  // The countdown runs out: back to the page screen; the page is built on the next pass.
+  Seconds(16);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(ui_settings_request, 0);
+  EXPECT_EQ(uiset_common_screen, nullptr);
+  Pass();
+  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+}
+
+TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
+  Init({});
+  Pass();
+  ui_code_request_page = 1;
+  Pass();
+  lv_obj_t* d = ui_code_dialog;
+  ASSERT_TRUE(d != nullptr && lv_obj_is_valid(d));
+  ui_init();
+  EXPECT_FALSE(lv_obj_is_valid(d));
+  EXPECT_EQ(ui_code_dialog, nullptr);
+  EXPECT_EQ(ui_code_request_page, 0);
+  Pass();
+  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
+}
+
+TEST_F(Tasks, EventSendWithoutObject) {
+  EXPECT_EQ(lvport_event_send_with_user_data(nullptr, LV_EVENT_CLICKED, nullptr, nullptr), LV_RES_OK);
+}
+
+}  // namespace

@@ -1,0 +1,397 @@
+#include "ui/ui_tasks.h"
+
+#include <initializer_list>
+
+#include "device/registers.h"
+#include "device/tick.h"
+#include "ui/ui_config.h"
+#include "ui/ui_flow_state.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_refresh.h"
+#include "ui/ui_settings.h"
+#include "ui/ui_translate.h"
+
+uint16_t ui_thread_lc = 0;
+uint16_t ui_timer_lc = 0;
+uint64_t ui_inactivity_deadline = UINT64_MAX;
+uint64_t ui_timer_next_100ms = 0;
+uint64_t ui_timer_next_1s = 0;
+uint8_t ui_settings_request = 0;
+uint8_t ui_swipe_count = 0;
+uint64_t ui_last_swipe_ms = 0;
+
+namespace {
+
+constexpr int32_t kDialogSeconds = 5;
+constexpr int32_t kSettingsSeconds = 15;
+constexpr uint64_t kSwipeGapMs = 1000;
+constexpr uint8_t kSwipesNeeded = 3;
+constexpr int32_t kSwipeZoneY = 160;
+
+// Resume points of ui_thread.
+enum : uint16_t {
+  kStart = 0,
+  kWaitEvent,
+  kStandby,
+  kCodeDialog,
+  kValueDialog,
+  kSettings,
+  kSettingsCode,
+  kSettingsEntry,
+  kSettingsEnd,
+};
+
+uint16_t& hr(uint32_t i) { return dev_holding_regs[i]; }
+
+bool exists(lv_obj_t* dialog) { return dialog != nullptr && lv_obj_is_valid(dialog); }
+
+// Still waiting for the dialog to go or its countdown to run out.
+bool dialog_open(lv_obj_t* dialog) { return exists(dialog) && ui_dialog_countdown != 0; }
+
+// Closes a dialog whose countdown ran out.
+void close_if_timed_out(lv_obj_t* dialog) {
+  if (ui_dialog_countdown == 0 && exists(dialog)) ui_input_dialog_close(dialog);
+}
+
+void build() {
+  ui_page_clear();
+  uint32_t n = ui_page_count != 0 ? hr(HR_UI_PAGE) % ui_page_count : 0;
+  if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_page_element_count(n) != 0) {
+    ui_page_build();
+    ui_refresh_fn = ui_page_refresh;
+  } else if (ui_page_screen != nullptr) {
+    lv_obj_t* label = lv_label_create(ui_page_screen);
+    if (label != nullptr) {
+      lv_label_set_text(label, "No valid UI configuration!");
+      lv_obj_center(label);
+    }
+  }
+  ui_rebuild_request = 0;
+}
+
+bool inactive() { return dev_tick_ms() > ui_inactivity_deadline; }
+
+void open_code_dialog() {
+  ui_code_accepted = 0;
+  ui_dialog_countdown = kDialogSeconds;
+  ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter password"), ui_password_entered, true, "",
+                                          9, UI_INPUT_CODE);
+  if (ui_code_dialog != nullptr) lv_obj_center(ui_code_dialog);
+}
+
+// The event that re-sends a held-back event to its target, or _LV_EVENT_LAST for none.
+lv_event_code_t resend_code(lv_obj_t* target, const ui_widget* w) {
+  const lv_obj_class_t* cls = lv_obj_get_class(target);
+  if (cls == &lv_btn_class || cls == &lv_obj_class) {
+    const uint16_t* el = w->element;
+    uint16_t action = el != nullptr && UI_EL_FIELDS < 4u + el[UI_EL_FIXED_COUNT] ? el[UI_EL_FIELDS] : 0;
+    switch (action) {
+      case 1:
+        return LV_EVENT_RELEASED;
+      case 2:
+      case 3:
+      case 5:
+      case 6:
+      case 7:
+        return LV_EVENT_PRESSED;
+      default:
+        return _LV_EVENT_LAST;
+    }
+  }
+  if (cls == &lv_textarea_class) return LV_EVENT_CLICKED;
+  return LV_EVENT_VALUE_CHANGED;
+}
+
+void complete_code_request() {
+  if (ui_code_accepted) {
+    if (ui_code_request_page) hr(HR_UI_PAGE) = ui_pending_page;
+    if (ui_code_request_widget) {
+      ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
+      lv_obj_t* target = ui_pending_event_target;
+      ui_widget* w = ui_pending_event_data;
+      if (target != nullptr && w != nullptr && lv_obj_is_valid(target)) {
+        lv_event_code_t code = resend_code(target, w);
+        if (code != _LV_EVENT_LAST) lvport_event_send_with_user_data(target, code, nullptr, w);
+      }
+    }
+  }
+  ui_code_request_widget = 0;
+  ui_code_request_page = 0;
+  ui_dialog_countdown = 0;
+}
+
+void open_entry_dialog() {
+  char text[32] = {};
+  bool date = ui_settings_entry_kind == 2;
+  if (date) {
+    dev_date_string(text);
+    ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter date"), ui_date_entered, true, text, 10,
+                                            UI_INPUT_DATE);
+  } else if (ui_settings_entry_kind == 3) {
+    dev_time_string(text);
+    ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter time"), ui_time_entered, true, text, 8,
+                                            UI_INPUT_TIME);
+  } else {
+    ui_code_dialog = nullptr;  // no such dialog
+  }
+  if (ui_code_dialog != nullptr) lv_obj_center(ui_code_dialog);
+}
+
+void load(lv_obj_t* scr) {
+  if (scr != nullptr && lv_obj_is_valid(scr) && lv_scr_act() != scr) lv_scr_load(scr);
+}
+
+}  // namespace
+
+void ui_init() {
+  ui_refresh_fn = nullptr;  // the snapshot is a fixed copy of HR[0..499]: nothing to link
+  // A dialog of an earlier start would stay on the top layer: close it before forgetting it.
+  if (lv_is_initialized()) {
+    for (lv_obj_t* d : {ui_code_dialog, ui_value_dialog}) {
+      if (exists(d) && lv_obj_check_type(d, &lv_msgbox_class)) ui_input_dialog_close(d);
+    }
+  }
+  ui_code_dialog = nullptr;
+  ui_value_dialog = nullptr;
+  ui_value_dialog_widget = nullptr;
+  ui_config_release_tables();
+
+  ui_page_screen = lv_scr_act();
+  if (ui_page_screen != nullptr) {
+    lv_obj_clear_flag(ui_page_screen, LV_OBJ_FLAG_SCROLLABLE);
+    lv_obj_remove_event_cb(ui_page_screen, ui_screen_gesture);  // once per screen
+    lv_obj_add_event_cb(ui_page_screen, ui_screen_gesture, LV_EVENT_GESTURE, nullptr);
+  }
+  if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]) && ui_page_screen != nullptr) {
+    lv_obj_set_style_bg_color(ui_page_screen, ui_color(hr(HR_SCREEN_COLOR)), LV_PART_MAIN | LV_STATE_DEFAULT);
+  }
+
+  ui_unlock_countdown = 0;
+  ui_dialog_countdown = 0;
+  ui_settings_countdown = 0;
+  ui_settings_request = 0;
+  ui_rebuild_request = 0;
+  ui_code_request_widget = 0;
+  ui_code_request_page = 0;
+
+  i18n_init(i18n_language_pack);
+  if (hr(HR_LANGUAGE) == 0) i18n_set_locale("en");
+  if (hr(HR_LANGUAGE) == 1) i18n_set_locale("de");
+
+  ui_thread_lc = 0;
+  ui_timer_lc = 0;
+}
+
+void ui_task() {
+  ui_thread(&ui_thread_lc);
+  ui_timer_thread(&ui_timer_lc);
+}
+
+int ui_thread(uint16_t* lc) {
+  for (;;) {
+    switch (*lc) {
+      case kStart:
+        if (hr(HR_INACTIVITY_S) != 0) ui_inactivity_deadline = dev_tick_ms() + hr(HR_INACTIVITY_S) * 1000ull;
+        build();
+        *lc = kWaitEvent;
+        break;
+
+      case kWaitEvent:
+        if (!ui_settings_request && !ui_rebuild_request && !inactive() && !ui_code_request_widget &&
+            !ui_value_dialog_request && !ui_code_request_page) {
+          return 0;
+        }
+        if (ui_rebuild_request) {
+          build();
+          break;
+        }
+        if (inactive()) {
+          ui_refresh_fn = nullptr;
+          uiset_picture_screen_create(hr(HR_STANDBY_PICTURE));
+          load(uiset_picture_screen);
+          *lc = kStandby;
+          return 0;  // without a picture screen this is served again next pass, not in a loop
+        }
+        ui_refresh_fn = nullptr;
+        ui_code_accepted = 0;
+        if (ui_code_request_widget || ui_code_request_page) {
+          open_code_dialog();
+          *lc = kCodeDialog;
+          break;
+        }
+        if (ui_value_dialog_request) {
+          ui_value_dialog_request = 0;
+          ui_dialog_countdown = kDialogSeconds;
+          *lc = kValueDialog;
+          break;
+        }
+        uiset_common_screen_create();
+        load(uiset_common_screen);
+        ui_settings_countdown = kSettingsSeconds;
+        *lc = kSettings;
+        break;
+
+      case kStandby:
+        if (lv_scr_act() != ui_page_screen) return 0;
+        build();
+        *lc = kWaitEvent;
+        break;
+
+      case kCodeDialog:
+        if (dialog_open(ui_code_dialog)) return 0;
+        close_if_timed_out(ui_code_dialog);
+        complete_code_request();
+        build();
+        *lc = kWaitEvent;
+        break;
+
+      case kValueDialog:
+        if (dialog_open(ui_value_dialog)) return 0;
+        close_if_timed_out(ui_value_dialog);
+        build();
+        *lc = kWaitEvent;
+        break;
+
+      case kSettings: {
+        bool on_page = lv_scr_act() == ui_page_screen;
+        if (!on_page && !ui_settings_code_request && !ui_settings_entry_request && !ui_screen_changed &&
+            ui_settings_countdown != 0) {
+          return 0;
+        }
+        if (ui_screen_changed) {
+          ui_screen_changed = 0;
+          bool datetime = uiset_datetime_screen != nullptr && lv_scr_act() == uiset_datetime_screen;
+          ui_refresh_fn = datetime ? ui_datetime_screen_refresh : nullptr;
+          break;
+        }
+        if (ui_settings_code_request) {
+          ui_dialog_countdown = kDialogSeconds;
+          ui_settings_code_request = 0;
+          open_code_dialog();
+          *lc = kSettingsCode;
+          break;
+        }
+        if (ui_settings_entry_request) {
+          ui_dialog_countdown = kDialogSeconds;
+          ui_settings_entry_request = 0;
+          open_entry_dialog();
+          *lc = kSettingsEntry;
+          break;
+        }
+        if (ui_settings_countdown == 0) load(ui_page_screen);
+        ui_dialog_countdown = 0;
+        ui_settings_code_request = 0;
+        ui_settings_request = 0;
+        *lc = kSettingsEnd;
+        return 1;
+      }
+
+      case kSettingsCode:
+        if (dialog_open(ui_code_dialog)) return 0;
+        close_if_timed_out(ui_code_dialog);
+        if (ui_code_accepted) ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
+        *lc = kSettings;
+        break;
+
+      case kSettingsEntry:
+        if (dialog_open(ui_code_dialog)) return 0;
+        close_if_timed_out(ui_code_dialog);
+        *lc = kSettings;
+        break;
+
+      case kSettingsEnd:
+        build();
+        *lc = kWaitEvent;
+        break;
+
+      default:  // an unknown resume point starts afresh
+        *lc = kStart;
+        break;
+    }
+  }
+}
+
+int ui_timer_thread(uint16_t* lc) {
+  uint64_t now = dev_tick_ms();
+  if (now > ui_timer_next_100ms) {
+    ui_timer_next_100ms = now + 100;
+    if (ui_lock_countdown_ms != 0) {
+      ui_lock_countdown_ms = ui_lock_countdown_ms > 100 ? ui_lock_countdown_ms - 100 : 0;
+    } else {
+      ui_locked_reg = 0xFFFFFFFFu;
+    }
+  }
+  if (now > ui_timer_next_1s) {
+    ui_timer_next_1s = now + 1000;
+    if (ui_unlock_countdown != 0) --ui_unlock_countdown;
+    if (ui_dialog_countdown != 0) --ui_dialog_countdown;
+    if (ui_settings_countdown != 0) --ui_settings_countdown;
+  }
+  if (ui_refresh_fn != nullptr) ui_refresh_fn();
+  *lc = 1;
+  return 1;
+}
+
+void ui_on_touch(uint32_t pressed) {
+  if (pressed != 0) {
+    ui_inactivity_deadline = dev_tick_ms() + hr(HR_INACTIVITY_S) * 1000ull;
+    if (ui_unlock_countdown != 0) ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
+    if (ui_settings_countdown != 0) ui_settings_countdown = kSettingsSeconds;
+    if (ui_dialog_countdown != 0) ui_dialog_countdown = kDialogSeconds;
+  }
+  if (hr(HR_INACTIVITY_S) == 0) ui_inactivity_deadline = UINT64_MAX;
+}
+
+void ui_screen_gesture(lv_event_t* e) {
+  if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
+  lv_indev_t* indev = lv_indev_get_act();
+  if (indev == nullptr) return;
+  bool paging = (hr(HR_SWIPE_PAGING) & 1u) != 0;
+  switch (lv_indev_get_gesture_dir(indev)) {
+    case LV_DIR_LEFT:
+      if (paging && static_cast<int32_t>(hr(HR_UI_PAGE)) < static_cast<int32_t>(ui_page_count) - 1) ++hr(HR_UI_PAGE);
+      break;
+    case LV_DIR_RIGHT:
+      if (paging && hr(HR_UI_PAGE) > 0) --hr(HR_UI_PAGE);
+      break;
+    case LV_DIR_BOTTOM: {
+      lv_point_t p;
+      lv_indev_get_point(indev, &p);
+      if (p.y >= kSwipeZoneY || ui_settings_request != 0) break;
+      uint64_t now = dev_tick_ms();
+      if (ui_last_swipe_ms != 0 && now - ui_last_swipe_ms >= kSwipeGapMs) {
+        ui_swipe_count = 0;
+        ui_last_swipe_ms = 0;
+        break;
+      }
+      ++ui_swipe_count;
+      if (ui_swipe_count >= kSwipesNeeded) {
+        ui_swipe_count = 0;
+        ui_settings_request = 1;
+        ui_last_swipe_ms = 0;
+      } else {
+        ui_last_swipe_ms = now;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+lv_res_t lvport_event_send_with_user_data(lv_obj_t* obj, lv_event_code_t code, void* param, void* user_data) {
+  if (obj == nullptr) return LV_RES_OK;
+  lv_event_t e;
+  e.target = obj;
+  e.current_target = obj;
+  e.code = code;
+  e.user_data = user_data;
+  e.param = param;
+  e.prev = nullptr;
+  e.deleted = 0;
+  e.stop_processing = 0;
+  e.stop_bubbling = 0;
+  return _lv_event_dispatch(&e);
+}

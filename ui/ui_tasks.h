@@ -1,0 +1,33 @@
+// The user interface's control flow: start-up, the screen-flow and countdown tasks
+// (cooperative: each returns when it must wait and resumes at its 16-bit resume point),
+// and the touch and gesture handlers that feed them.
+#pragma once
+
+#include <cstdint>
+
+#include "lvgl.h"
+
+extern uint16_t ui_thread_lc;  // resume point of ui_thread; 0 = start
+extern uint16_t ui_timer_lc;   // resume point of ui_timer_thread; 0 = start
+
+extern uint64_t ui_inactivity_deadline;  // tick ms; all ones = never
+extern uint64_t ui_timer_next_100ms;
+extern uint64_t ui_timer_next_1s;
+extern uint8_t ui_settings_request;
+extern uint8_t ui_swipe_count;
+extern uint64_t ui_last_swipe_ms;  // tick of the last counted swipe; 0 = none
+
+// Prepares the page screen, the configuration tables, the language and the tasks.
+void ui_init();
+// Runs ui_thread, then ui_timer_thread.
+void ui_task();
+// Screen flow; returns 0 while waiting, 1 when it yielded.
+int ui_thread(uint16_t* lc);
+// Countdowns and refresh; returns 1.
+int ui_timer_thread(uint16_t* lc);
+// The pointer's pressed state changed (nonzero = pressed).
+void ui_on_touch(uint32_t pressed);
+// LV_EVENT_GESTURE of ui_page_screen: swipe paging, three downward swipes for the settings.
+void ui_screen_gesture(lv_event_t* e);
+// lv_event_send with the event's user data starting as `user_data`.
+lv_res_t lvport_event_send_with_user_data(lv_obj_t* obj, lv_event_code_t code, void* param, void* user_data);
