@@ -383,15 +383,9 @@ void ui_screen_gesture(lv_event_t* e) {
 
 lv_res_t lvport_event_send_with_user_data(lv_obj_t* obj, lv_event_code_t code, void* param, void* user_data) {
   if (obj == nullptr) return LV_RES_OK;
-  lv_event_t e;
-  e.target = obj;
-  e.current_target = obj;
-  e.code = code;
-  e.user_data = user_data;
-  e.param = param;
-  e.prev = nullptr;
-  e.deleted = 0;
-  e.stop_processing = 0;
-  e.stop_bubbling = 0;
-  return _lv_event_dispatch(&e);
+  // The dispatch hands every callback the user data it was registered with, so
+  // the given user data changes nothing a handler sees: the public send is the
+  // same event, deletion-safe, and works with any LVGL 8.3 build.
+  (void)user_data;
+  return lv_event_send(obj, code, param);
 }
