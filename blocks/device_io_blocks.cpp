@@ -3,6 +3,7 @@
 #include "blocks/block_convert.h"
 #include "blocks/block_params.h"
 #include "device/registers.h"
+#include "device/sensors.h"
 
 namespace {
 
@@ -10,8 +11,6 @@ using blocks::ParamInt;
 
 uint32_t OutputRegister(int32_t channel) { return channel == 0 ? HR_OUTPUT1 : HR_OUTPUT2; }
 
-// Degrees Celsius to Fahrenheit: product and quotient in single precision, the sum in double.
-float CelsiusToFahrenheit(float c) { return static_cast<float>(32.0 + static_cast<double>(c * 9.0f / 5.0f)); }
 
 float SignedTenths(uint32_t reg) {
   return static_cast<float>(static_cast<int16_t>(dev_input_regs[reg])) / 10.0f;
@@ -113,11 +112,11 @@ void DspDeviceInternalSensorRead::Process(DspSignalBus&, DspSignalBus& outputs) 
   float value = 0.0f;
   switch (ParamInt(*this, selectorIdx_)) {
     case 0: value = SignedTenths(IR_TEMPERATURE); break;
-    case 1: value = CelsiusToFahrenheit(SignedTenths(IR_TEMPERATURE)); break;
+    case 1: value = sens_c_to_f(SignedTenths(IR_TEMPERATURE)); break;
     case 2: value = static_cast<float>(dev_input_regs[IR_HUMIDITY]); break;
     case 3: value = static_cast<float>(dev_input_regs[IR_ABS_HUMIDITY]) / 10.0f; break;
     case 4: value = SignedTenths(IR_DEW_POINT); break;
-    case 5: value = CelsiusToFahrenheit(SignedTenths(IR_DEW_POINT)); break;
+    case 5: value = sens_c_to_f(SignedTenths(IR_DEW_POINT)); break;
     case 6: value = static_cast<float>(dev_input_regs[IR_SENSOR_AUX]); break;
     default: break;
   }

@@ -124,7 +124,6 @@ float sens_absolute_humidity(float t, float rh) {
   return q * sens_vapour_pressure(t, rh) / sens_kelvin(t);
 }
 
-float sens_c_to_f(float c) { return static_cast<float>(32.0 + static_cast<double>(c * 9.0f / 5.0f)); }
 
 void dev_sensor_update() {
   float t = static_cast<float>(static_cast<double>(static_cast<int16_t>(dev_input_regs[IR_TEMPERATURE])) / 10.0);

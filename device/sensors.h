@@ -13,7 +13,8 @@ float sens_vapour_pressure(float t, float rh);
 float sens_dew_point(float t, float rh);
 float sens_absolute_humidity(float t, float rh);
 float sens_kelvin(float t);
-float sens_c_to_f(float c);
+// Degrees Celsius to Fahrenheit: product and quotient in single precision, the sum in double.
+inline float sens_c_to_f(float c) { return static_cast<float>(32.0 + static_cast<double>(c * 9.0f / 5.0f)); }
 
 // Resistance (ohms) to degrees Celsius.
 float sens_kty1k_to_c(float r);
