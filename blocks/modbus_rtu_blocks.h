@@ -7,160 +7,80 @@
 // asks whether its slave is online.
 #include <cstdint>
 
+#include "blocks/modbus_block_kinds.h"
 #include "blocks/modbus_write_rule.h"
 #include "engine/engine.h"
 #include "modbus_master/mbm_table.h"
 
-// 32-bit read blocks: how the converted register pair is read.
-enum ModbusDataType : int32_t {
-  kModbusFloat32 = 0,
-  kModbusUnsigned32 = 1,
-  kModbusSigned32 = 2,
-};
-
-class DspModbusRTUCoilRead : public DspComponent {
+// What every RTU block has: the slave address as parameter 0, and the request
+// of its kind (none for the status block), freed with the block.
+class DspModbusRTUBlock : public DspComponent {
  public:
-  DspModbusRTUCoilRead();
-  ~DspModbusRTUCoilRead() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+  ~DspModbusRTUBlock() override;
+  // Only stores.
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
   uint32_t GetRequestHandle() const { return request_; }
 
- private:
-  uint32_t slaveIdx_ = 0;
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
+ protected:
+  enum Param : uint32_t { kSlave };
+
+  explicit DspModbusRTUBlock(const blocks::ModbusBlockKind& kind);
+  uint8_t SlaveAddress() const;
+  // The request's value, while the slave is online and the block owns a request.
+  bool OnlineValue(uint32_t& value) const;
+
   uint32_t request_ = MBM_NO_REQUEST;
 };
 
-class DspModbusRTUCoilWrite : public DspComponent {
+// Output 0 is the request's value decoded by the block's format.
+class DspModbusRTURead : public DspModbusRTUBlock {
  public:
-  DspModbusRTUCoilWrite();
-  ~DspModbusRTUCoilWrite() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+  // Stores; a stored slave, register or poll interval goes to the request.
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
-  uint32_t GetRequestHandle() const { return request_; }
+
+ protected:
+  enum Param : uint32_t { kSlave, kRegister, kInterval, kSigned, kDataType = kSigned, kByteOrder };
+
+  explicit DspModbusRTURead(const blocks::ModbusBlockKind& kind);
 
  private:
-  uint32_t slaveIdx_ = 0;
-  uint32_t registerIdx_ = 0;
-  uint32_t functionIdx_ = 0;
-  uint32_t resendIdx_ = 0;
-  uint32_t request_ = MBM_NO_REQUEST;
-  int32_t lastSent_ = blocks::kModbusNothingSent;
-  uint32_t resendCounter_ = 0;
+  blocks::ModbusFormat format_;
 };
 
-class DspModbusRTUDiscreteInput : public DspComponent {
+// Input 0 value; a Word16 block also has input 1 trigger: with a trigger
+// value, values go out on its rising edge and when the resend period runs out.
+class DspModbusRTUWrite : public DspModbusRTUBlock {
  public:
-  DspModbusRTUDiscreteInput();
-  ~DspModbusRTUDiscreteInput() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+  // Stores; a stored slave, register or function code goes to the request and
+  // makes the next pass with a value send.
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
-  uint32_t GetRequestHandle() const { return request_; }
+
+ protected:
+  enum Param : uint32_t { kSlave, kRegister, kFunction, kResend };
+
+  explicit DspModbusRTUWrite(const blocks::ModbusBlockKind& kind);
 
  private:
-  uint32_t slaveIdx_ = 0;
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t request_ = MBM_NO_REQUEST;
-};
-
-class DspModbusRTUInputReg : public DspComponent {
- public:
-  DspModbusRTUInputReg();
-  ~DspModbusRTUInputReg() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
-  uint32_t GetRequestHandle() const { return request_; }
-
- private:
-  uint32_t slaveIdx_ = 0;
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t signedIdx_ = 0;
-  uint32_t request_ = MBM_NO_REQUEST;
-};
-
-class DspModbusRTUHoldingRegRead : public DspComponent {
- public:
-  DspModbusRTUHoldingRegRead();
-  ~DspModbusRTUHoldingRegRead() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
-  uint32_t GetRequestHandle() const { return request_; }
-
- private:
-  uint32_t slaveIdx_ = 0;
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t signedIdx_ = 0;
-  uint32_t request_ = MBM_NO_REQUEST;
-};
-
-// Input 0 value, input 1 trigger: with a trigger value, values go out on its
-// rising edge and when the resend period runs out.
-class DspModbusRTUHoldingRegWrite : public DspComponent {
- public:
-  DspModbusRTUHoldingRegWrite();
-  ~DspModbusRTUHoldingRegWrite() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
-  uint32_t GetRequestHandle() const { return request_; }
-
- private:
-  uint32_t slaveIdx_ = 0;
-  uint32_t registerIdx_ = 0;
-  uint32_t functionIdx_ = 0;
-  uint32_t resendIdx_ = 0;
-  uint32_t request_ = MBM_NO_REQUEST;
-  int32_t lastSent_ = blocks::kModbusNothingSent;
-  bool triggerArmed_ = false;
-  uint32_t resendCounter_ = 0;
+  bool hasTrigger_;
+  blocks::ModbusWriteState state_;
 };
 
 // Output 0 is 1.0 while the slave is offline.
-class DspModbusRTUDeviceStatus : public DspComponent {
+class DspModbusRTUStatus : public DspModbusRTUBlock {
  public:
-  DspModbusRTUDeviceStatus();
-  ~DspModbusRTUDeviceStatus() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
- private:
-  uint32_t slaveIdx_ = 0;
+ protected:
+  explicit DspModbusRTUStatus(const blocks::ModbusBlockKind& kind);
 };
 
-class DspModbusRTUInputReg32 : public DspComponent {
- public:
-  DspModbusRTUInputReg32();
-  ~DspModbusRTUInputReg32() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
-  uint32_t GetRequestHandle() const { return request_; }
-
- private:
-  uint32_t slaveIdx_ = 0;
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t dataTypeIdx_ = 0;
-  uint32_t byteOrderIdx_ = 0;
-  uint32_t request_ = MBM_NO_REQUEST;
-};
-
-class DspModbusRTUHoldingRegRead32 : public DspComponent {
- public:
-  DspModbusRTUHoldingRegRead32();
-  ~DspModbusRTUHoldingRegRead32() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
-  uint32_t GetRequestHandle() const { return request_; }
-
- private:
-  uint32_t slaveIdx_ = 0;
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t dataTypeIdx_ = 0;
-  uint32_t byteOrderIdx_ = 0;
-  uint32_t request_ = MBM_NO_REQUEST;
-};
+// DspModbusRTUCoilRead, DspModbusRTUCoilWrite, ...: one class per kind.
+#define MODBUS_RTU_CLASS(name, role, function, words, format) \
+  class DspModbusRTU##name final : public DspModbusRTU##role { \
+   public: \
+    DspModbusRTU##name(); \
+  };
+MODBUS_BLOCK_KINDS(MODBUS_RTU_CLASS)
+#undef MODBUS_RTU_CLASS

@@ -16,10 +16,6 @@ using blocks::ParamInt;
 constexpr uint8_t kDefaultOctets[4] = {192, 168, 1, 100};
 constexpr int32_t kDefaultPort = 502;
 constexpr int32_t kDefaultUnit = 255;
-constexpr int32_t kDefaultPollInterval = 2;
-constexpr int32_t kDefaultByteOrder = 3;
-constexpr int32_t kWriteSingleCoil = 5;
-constexpr int32_t kWriteSingleRegister = 6;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -51,28 +47,6 @@ bool InRange(uint32_t v, int32_t lo, int32_t hi) {
   return s >= lo && s <= hi;
 }
 
-// After the address parameters: register, poll interval.
-void AddReadParameters(DspComponent& block, uint32_t& registerIdx, uint32_t& intervalIdx) {
-  registerIdx = block.AddParameter(DspParameter(DspParameterType::Int, 0));
-  intervalIdx = block.AddParameter(DspParameter(DspParameterType::Int, kDefaultPollInterval));
-}
-
-// After the address parameters: register, function code, resend period.
-void AddWriteParameters(DspComponent& block, int32_t function, uint32_t& registerIdx, uint32_t& functionIdx,
-                        uint32_t& resendIdx) {
-  registerIdx = block.AddParameter(DspParameter(DspParameterType::Int, 0));
-  functionIdx = block.AddParameter(DspParameter(DspParameterType::Int, function));
-  resendIdx = block.AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-}
-
-// Keeps a write block's send state; there is nothing to send to.
-void WritePass(const DspComponent& block, const DspSignalBus& inputs, bool hasTriggerInput, uint32_t resendIdx,
-               int32_t& lastSent, bool& armed, uint32_t& counter) {
-  uint16_t word = 0;
-  blocks::ModbusWritePass(inputs, hasTriggerInput, blocks::ParamFloat(block, resendIdx), lastSent, armed, counter,
-                          word);
-}
-
 }  // namespace
 
 bool ParseIpv4(const char* text, uint8_t octets[4]) {
@@ -94,9 +68,9 @@ bool ParseIpv4(const char* text, uint8_t octets[4]) {
 }
 
 DspModbusTCPBlock::DspModbusTCPBlock() {
-  addressIdx_ = AddParameter(DspParameter(DspParameterType::String, blocks::kModbusTcpDefaultAddress));
-  portIdx_ = AddParameter(DspParameter(DspParameterType::Int, kDefaultPort));
-  unitIdx_ = AddParameter(DspParameter(DspParameterType::Int, kDefaultUnit));
+  AddParameter(DspParameter(DspParameterType::String, blocks::kModbusTcpDefaultAddress));
+  AddParameter(DspParameter(DspParameterType::Int, kDefaultPort));
+  AddParameter(DspParameter(DspParameterType::Int, kDefaultUnit));
   std::memcpy(address_, kDefaultOctets, sizeof kDefaultOctets);
   port_ = static_cast<uint16_t>(kDefaultPort);
 }
@@ -104,83 +78,39 @@ DspModbusTCPBlock::~DspModbusTCPBlock() = default;
 bool DspModbusTCPBlock::ApplyParameter(int32_t index, const DspParameter& param) {
   if (!StoreParameter(index, param)) return false;
   const uint32_t k = static_cast<uint32_t>(index);
-  if (k == addressIdx_) {
-    ParseIpv4(blocks::ParamText(*this, k).c_str(), address_);
-  } else if (k == portIdx_) {
-    port_ = static_cast<uint16_t>(ParamInt(*this, k));
+  if (k == kAddress) {
+    ParseIpv4(blocks::ParamText(*this, kAddress).c_str(), address_);
+  } else if (k == kPort) {
+    port_ = static_cast<uint16_t>(ParamInt(*this, kPort));
   }
   return true;
 }
 
-DspModbusTCPCoilRead::DspModbusTCPCoilRead() {
+DspModbusTCPRead::DspModbusTCPRead(const blocks::ModbusBlockKind& kind) {
   AddOutputs(1);
-  AddReadParameters(*this, registerIdx_, intervalIdx_);
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kRegister
+  AddParameter(DspParameter(DspParameterType::Int, blocks::kModbusDefaultPollInterval));  // kInterval
+  blocks::AddModbusFormatParameters(*this, kind.format);
 }
-DspModbusTCPCoilRead::~DspModbusTCPCoilRead() = default;
-void DspModbusTCPCoilRead::Process(DspSignalBus&, DspSignalBus&) {}
+void DspModbusTCPRead::Process(DspSignalBus&, DspSignalBus&) {}
 
-DspModbusTCPCoilWrite::DspModbusTCPCoilWrite() {
-  AddInputs(1);
-  AddWriteParameters(*this, kWriteSingleCoil, registerIdx_, functionIdx_, resendIdx_);
+DspModbusTCPWrite::DspModbusTCPWrite(const blocks::ModbusBlockKind& kind)
+    : hasTrigger_(kind.format == blocks::ModbusFormat::Word16) {
+  AddInputs(hasTrigger_ ? 2 : 1);
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kRegister
+  AddParameter(DspParameter(DspParameterType::Int, kind.function));  // kFunction
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kResend
 }
-DspModbusTCPCoilWrite::~DspModbusTCPCoilWrite() = default;
-void DspModbusTCPCoilWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
-  bool noTrigger = false;
-  WritePass(*this, inputs, false, resendIdx_, lastSent_, noTrigger, resendCounter_);
-}
-
-DspModbusTCPDiscreteInput::DspModbusTCPDiscreteInput() {
-  AddOutputs(1);
-  AddReadParameters(*this, registerIdx_, intervalIdx_);
-}
-DspModbusTCPDiscreteInput::~DspModbusTCPDiscreteInput() = default;
-void DspModbusTCPDiscreteInput::Process(DspSignalBus&, DspSignalBus&) {}
-
-DspModbusTCPInputReg::DspModbusTCPInputReg() {
-  AddOutputs(1);
-  AddReadParameters(*this, registerIdx_, intervalIdx_);
-  signedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-}
-DspModbusTCPInputReg::~DspModbusTCPInputReg() = default;
-void DspModbusTCPInputReg::Process(DspSignalBus&, DspSignalBus&) {}
-
-DspModbusTCPHoldingRegRead::DspModbusTCPHoldingRegRead() {
-  AddOutputs(1);
-  AddReadParameters(*this, registerIdx_, intervalIdx_);
-  signedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-}
-DspModbusTCPHoldingRegRead::~DspModbusTCPHoldingRegRead() = default;
-void DspModbusTCPHoldingRegRead::Process(DspSignalBus&, DspSignalBus&) {}
-
-DspModbusTCPHoldingRegWrite::DspModbusTCPHoldingRegWrite() {
-  AddInputs(2);
-  AddWriteParameters(*this, kWriteSingleRegister, registerIdx_, functionIdx_, resendIdx_);
-}
-DspModbusTCPHoldingRegWrite::~DspModbusTCPHoldingRegWrite() = default;
-void DspModbusTCPHoldingRegWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
-  WritePass(*this, inputs, true, resendIdx_, lastSent_, triggerArmed_, resendCounter_);
+void DspModbusTCPWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
+  uint16_t word = 0;
+  blocks::ModbusWritePass(inputs, hasTrigger_, blocks::ParamFloat(*this, kResend), state_, word);
 }
 
-DspModbusTCPDeviceStatus::DspModbusTCPDeviceStatus() {
-  AddOutputs(1);
-}
-DspModbusTCPDeviceStatus::~DspModbusTCPDeviceStatus() = default;
-void DspModbusTCPDeviceStatus::Process(DspSignalBus&, DspSignalBus&) {}
+DspModbusTCPStatus::DspModbusTCPStatus(const blocks::ModbusBlockKind&) { AddOutputs(1); }
+void DspModbusTCPStatus::Process(DspSignalBus&, DspSignalBus&) {}
 
-DspModbusTCPInputReg32::DspModbusTCPInputReg32() {
-  AddOutputs(1);
-  AddReadParameters(*this, registerIdx_, intervalIdx_);
-  dataTypeIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  byteOrderIdx_ = AddParameter(DspParameter(DspParameterType::Int, kDefaultByteOrder));
-}
-DspModbusTCPInputReg32::~DspModbusTCPInputReg32() = default;
-void DspModbusTCPInputReg32::Process(DspSignalBus&, DspSignalBus&) {}
-
-DspModbusTCPHoldingRegRead32::DspModbusTCPHoldingRegRead32() {
-  AddOutputs(1);
-  AddReadParameters(*this, registerIdx_, intervalIdx_);
-  dataTypeIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  byteOrderIdx_ = AddParameter(DspParameter(DspParameterType::Int, kDefaultByteOrder));
-}
-DspModbusTCPHoldingRegRead32::~DspModbusTCPHoldingRegRead32() = default;
-void DspModbusTCPHoldingRegRead32::Process(DspSignalBus&, DspSignalBus&) {}
+#define MODBUS_TCP_CONSTRUCTOR(name, role, function, words, format) \
+  DspModbusTCP##name::DspModbusTCP##name() \
+      : DspModbusTCP##role(blocks::ModbusBlockKind{function, words, blocks::ModbusFormat::format}) {}
+MODBUS_BLOCK_KINDS(MODBUS_TCP_CONSTRUCTOR)
+#undef MODBUS_TCP_CONSTRUCTOR

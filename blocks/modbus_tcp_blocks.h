@@ -6,6 +6,7 @@
 // the RTU write blocks without sending anything.
 #include <cstdint>
 
+#include "blocks/modbus_block_kinds.h"
 #include "blocks/modbus_write_rule.h"
 #include "engine/engine.h"
 
@@ -32,120 +33,55 @@ class DspModbusTCPBlock : public DspComponent {
   uint16_t GetPort() const { return port_; }
 
  protected:
+  enum Param : uint32_t { kAddress, kPort, kUnit };
+
   DspModbusTCPBlock();
 
  private:
-  uint32_t addressIdx_ = 0;
-  uint32_t portIdx_ = 0;
-  uint32_t unitIdx_ = 0;
   uint8_t address_[4] = {};
   uint16_t port_ = 0;
 };
 
-class DspModbusTCPCoilRead : public DspModbusTCPBlock {
+// Writes no output.
+class DspModbusTCPRead : public DspModbusTCPBlock {
  public:
-  DspModbusTCPCoilRead();
-  ~DspModbusTCPCoilRead() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+
+ protected:
+  enum Param : uint32_t { kAddress, kPort, kUnit, kRegister, kInterval, kSigned, kDataType = kSigned, kByteOrder };
+
+  explicit DspModbusTCPRead(const blocks::ModbusBlockKind& kind);
+};
+
+// Keeps its send state by the RTU rules; there is nothing to send to.
+class DspModbusTCPWrite : public DspModbusTCPBlock {
+ public:
+  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+
+ protected:
+  enum Param : uint32_t { kAddress, kPort, kUnit, kRegister, kFunction, kResend };
+
+  explicit DspModbusTCPWrite(const blocks::ModbusBlockKind& kind);
 
  private:
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
+  bool hasTrigger_;
+  blocks::ModbusWriteState state_;
 };
 
-class DspModbusTCPCoilWrite : public DspModbusTCPBlock {
+// Writes no output.
+class DspModbusTCPStatus : public DspModbusTCPBlock {
  public:
-  DspModbusTCPCoilWrite();
-  ~DspModbusTCPCoilWrite() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
 
- private:
-  uint32_t registerIdx_ = 0;
-  uint32_t functionIdx_ = 0;
-  uint32_t resendIdx_ = 0;
-  int32_t lastSent_ = blocks::kModbusNothingSent;
-  uint32_t resendCounter_ = 0;
+ protected:
+  explicit DspModbusTCPStatus(const blocks::ModbusBlockKind& kind);
 };
 
-class DspModbusTCPDiscreteInput : public DspModbusTCPBlock {
- public:
-  DspModbusTCPDiscreteInput();
-  ~DspModbusTCPDiscreteInput() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-
- private:
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-};
-
-class DspModbusTCPInputReg : public DspModbusTCPBlock {
- public:
-  DspModbusTCPInputReg();
-  ~DspModbusTCPInputReg() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-
- private:
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t signedIdx_ = 0;
-};
-
-class DspModbusTCPHoldingRegRead : public DspModbusTCPBlock {
- public:
-  DspModbusTCPHoldingRegRead();
-  ~DspModbusTCPHoldingRegRead() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-
- private:
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t signedIdx_ = 0;
-};
-
-class DspModbusTCPHoldingRegWrite : public DspModbusTCPBlock {
- public:
-  DspModbusTCPHoldingRegWrite();
-  ~DspModbusTCPHoldingRegWrite() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-
- private:
-  uint32_t registerIdx_ = 0;
-  uint32_t functionIdx_ = 0;
-  uint32_t resendIdx_ = 0;
-  int32_t lastSent_ = blocks::kModbusNothingSent;
-  bool triggerArmed_ = false;
-  uint32_t resendCounter_ = 0;
-};
-
-class DspModbusTCPDeviceStatus : public DspModbusTCPBlock {
- public:
-  DspModbusTCPDeviceStatus();
-  ~DspModbusTCPDeviceStatus() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-};
-
-class DspModbusTCPInputReg32 : public DspModbusTCPBlock {
- public:
-  DspModbusTCPInputReg32();
-  ~DspModbusTCPInputReg32() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-
- private:
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t dataTypeIdx_ = 0;
-  uint32_t byteOrderIdx_ = 0;
-};
-
-class DspModbusTCPHoldingRegRead32 : public DspModbusTCPBlock {
- public:
-  DspModbusTCPHoldingRegRead32();
-  ~DspModbusTCPHoldingRegRead32() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-
- private:
-  uint32_t registerIdx_ = 0;
-  uint32_t intervalIdx_ = 0;
-  uint32_t dataTypeIdx_ = 0;
-  uint32_t byteOrderIdx_ = 0;
-};
+// DspModbusTCPCoilRead, DspModbusTCPCoilWrite, ...: one class per kind.
+#define MODBUS_TCP_CLASS(name, role, function, words, format) \
+  class DspModbusTCP##name final : public DspModbusTCP##role { \
+   public: \
+    DspModbusTCP##name(); \
+  };
+MODBUS_BLOCK_KINDS(MODBUS_TCP_CLASS)
+#undef MODBUS_TCP_CLASS

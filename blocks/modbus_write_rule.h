@@ -55,16 +55,23 @@ inline bool ModbusWriteStep(double value, const double* trigger, uint32_t period
   return sends;
 }
 
+// What a write block keeps between passes.
+struct ModbusWriteState {
+  int32_t lastSent = kModbusNothingSent;
+  bool armed = false;    // the trigger was false since the last edge
+  uint32_t counter = 0;  // resend count in passes
+};
+
 // One pass of a write block on its inputs: input 0 the value, input 1 the
 // trigger when the block has one. Without a value on input 0 nothing changes.
-inline bool ModbusWritePass(const DspSignalBus& inputs, bool hasTriggerInput, float resendSeconds, int32_t& lastSent,
-                            bool& armed, uint32_t& counter, uint16_t& word) {
+inline bool ModbusWritePass(const DspSignalBus& inputs, bool hasTriggerInput, float resendSeconds,
+                            ModbusWriteState& state, uint16_t& word) {
   double value = 0.0;
   if (!inputs.GetValue(0, value)) return false;
   double trigger = 0.0;
   const bool triggered = hasTriggerInput && inputs.GetValue(1, trigger);
-  return ModbusWriteStep(value, triggered ? &trigger : nullptr, ModbusResendPeriodMs(resendSeconds), lastSent, armed,
-                         counter, word);
+  return ModbusWriteStep(value, triggered ? &trigger : nullptr, ModbusResendPeriodMs(resendSeconds), state.lastSent,
+                         state.armed, state.counter, word);
 }
 
 }  // namespace blocks
