@@ -70,10 +70,10 @@ bool IsShortPress(uint32_t pressTime, uint32_t shortPressMs) { return pressTime 
 DspButtonsDimmer1::DspButtonsDimmer1() {
   AddInputs(1);
   AddOutputs(1);
-  shortPressIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.3f));
-  rampTimeIdx_ = AddParameter(DspParameter(DspParameterType::Float, 3.0f));
-  minimumIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-  maximumIdx_ = AddParameter(DspParameter(DspParameterType::Float, 10.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 0.3f));  // kShortPress
+  AddParameter(DspParameter(DspParameterType::Float, 3.0f));  // kRampTime
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kMinimum
+  AddParameter(DspParameter(DspParameterType::Float, 10.0f));  // kMaximum
 }
 DspButtonsDimmer1::~DspButtonsDimmer1() = default;
 bool DspButtonsDimmer1::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -85,7 +85,7 @@ void DspButtonsDimmer1::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
     outputs.SetValue(0, 0.0);
     return;
   }
-  const DimmerParams p = ReadDimmerParams(*this, shortPressIdx_, rampTimeIdx_, minimumIdx_, maximumIdx_);
+  const DimmerParams p = ReadDimmerParams(*this, kShortPress, kRampTime, kMinimum, kMaximum);
   if (IsTrue(v)) {
     if (CountPress(released_, pressTime_, p.shortPressMs)) {
       if (rampDown_) {
@@ -117,10 +117,10 @@ void DspButtonsDimmer1::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
 DspButtonsDimmer2::DspButtonsDimmer2() {
   AddInputs(2);
   AddOutputs(1);
-  shortPressIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.3f));
-  rampTimeIdx_ = AddParameter(DspParameter(DspParameterType::Float, 3.0f));
-  minimumIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-  maximumIdx_ = AddParameter(DspParameter(DspParameterType::Float, 10.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 0.3f));  // kShortPress
+  AddParameter(DspParameter(DspParameterType::Float, 3.0f));  // kRampTime
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kMinimum
+  AddParameter(DspParameter(DspParameterType::Float, 10.0f));  // kMaximum
 }
 DspButtonsDimmer2::~DspButtonsDimmer2() = default;
 bool DspButtonsDimmer2::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -135,7 +135,7 @@ void DspButtonsDimmer2::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
     outputs.SetValue(0, 0.0);
     return;
   }
-  const DimmerParams p = ReadDimmerParams(*this, shortPressIdx_, rampTimeIdx_, minimumIdx_, maximumIdx_);
+  const DimmerParams p = ReadDimmerParams(*this, kShortPress, kRampTime, kMinimum, kMaximum);
   if (IsTrue(up)) {
     if (CountPress(upReleased_, upPressTime_, p.shortPressMs)) RampUp(level_, p);
   } else {
@@ -162,8 +162,8 @@ void DspButtonsDimmer2::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
 DspButtonsLongPress::DspButtonsLongPress() {
   AddInputs(1);
   AddOutputs(4);
-  unitIdx_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
-  secondTimeIdx_ = AddParameter(DspParameter(DspParameterType::Float, 2.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kUnit
+  AddParameter(DspParameter(DspParameterType::Float, 2.0f));  // kSecondTime
 }
 DspButtonsLongPress::~DspButtonsLongPress() = default;
 bool DspButtonsLongPress::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -175,7 +175,7 @@ void DspButtonsLongPress::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
     for (int32_t k = 0; k < 4; ++k) outputs.SetValue(k, 0.0);
     return;
   }
-  const uint32_t unit = Ms(*this, unitIdx_);
+  const uint32_t unit = Ms(*this, kUnit);
   if (!IsTrue(v)) {
     if (wasPressed_) {
       // Longest class first; products wrap as unsigned 32-bit values.

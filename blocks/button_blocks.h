@@ -16,10 +16,7 @@ class DspButtonsDimmer1 : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t shortPressIdx_ = 0;
-  uint32_t rampTimeIdx_ = 0;
-  uint32_t minimumIdx_ = 0;
-  uint32_t maximumIdx_ = 0;
+  enum Param : uint32_t { kShortPress, kRampTime, kMinimum, kMaximum };
 
   bool released_ = false;
   bool switchedOff_ = false;
@@ -39,10 +36,7 @@ class DspButtonsDimmer2 : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t shortPressIdx_ = 0;
-  uint32_t rampTimeIdx_ = 0;
-  uint32_t minimumIdx_ = 0;
-  uint32_t maximumIdx_ = 0;
+  enum Param : uint32_t { kShortPress, kRampTime, kMinimum, kMaximum };
 
   bool upReleased_ = false;
   bool downReleased_ = false;
@@ -62,8 +56,10 @@ class DspButtonsLongPress : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t unitIdx_ = 0;
-  uint32_t secondTimeIdx_ = 0;  // stored with the block, not used by the classification
+  enum Param : uint32_t {
+    kUnit,
+    kSecondTime,  // stored with the block, not used by the classification
+  };
 
   uint32_t pressTime_ = 0;  // ms
   uint32_t pulseTime_ = 0;  // ms

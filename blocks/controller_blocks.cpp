@@ -18,11 +18,11 @@ constexpr double kNoOutput = -1.0;
 DspRegPI::DspRegPI() {
   AddInputs(2);
   AddOutputs(1);
-  kpIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.333f));
-  tnIdx_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
-  deadbandIdx_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
-  outMinIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-  outMaxIdx_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 0.333f));  // kKp
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kTn
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kDeadband
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kOutMin
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kOutMax
   passCount_ = 0;
   output_ = kNoOutput;
   error_ = 0.0f;
@@ -33,8 +33,8 @@ DspRegPI::~DspRegPI() = default;
 bool DspRegPI::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
 
 float DspRegPI::ScaleOutput(float u) const {
-  const float minimum = ParamFloat(*this, outMinIdx_);
-  const float maximum = ParamFloat(*this, outMaxIdx_);
+  const float minimum = ParamFloat(*this, kOutMin);
+  const float maximum = ParamFloat(*this, kOutMax);
   if (minimum == maximum) return maximum;
   if (maximum > minimum) return (maximum - minimum) * u + minimum;
   const float span = minimum - maximum;
@@ -53,8 +53,8 @@ void DspRegPI::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   passCount_ = 0;
 
   // Single precision throughout, as the stored parameters.
-  const float kp = ParamFloat(*this, kpIdx_);
-  const float tn = ParamFloat(*this, tnIdx_);
+  const float kp = ParamFloat(*this, kKp);
+  const float tn = ParamFloat(*this, kTn);
   float ki = kp / (tn * 60.0f);
   if (!std::isfinite(ki)) ki = 0.0f;  // a reset time of 0 turns the integral action off
   const float q0 = kp + ki;
@@ -62,7 +62,7 @@ void DspRegPI::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
 
   const float error = blocks::ToSingle(setpoint - actual);
   error_ = error;
-  const float halfDeadband = ParamFloat(*this, deadbandIdx_) / 2.0f;
+  const float halfDeadband = ParamFloat(*this, kDeadband) / 2.0f;
   if (!(std::fabs(actual - setpoint) < static_cast<double>(halfDeadband))) {
     float u = controllerValue_ + q0 * error + q1 * previousError_;
     if (u < 0.0f) u = 0.0f;
@@ -80,11 +80,11 @@ void DspRegPI::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
 DspControl3Step::DspControl3Step() {
   AddInputs(2);
   AddOutputs(3);
-  threshold1Idx_ = AddParameter(DspParameter(DspParameterType::Float, 5.0f));
-  threshold2Idx_ = AddParameter(DspParameter(DspParameterType::Float, 30.0f));
-  threshold3Idx_ = AddParameter(DspParameter(DspParameterType::Float, 65.0f));
-  hysteresisIdx_ = AddParameter(DspParameter(DspParameterType::Float, 3.0f));
-  switchTimeIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.5f));
+  AddParameter(DspParameter(DspParameterType::Float, 5.0f));  // kThreshold1
+  AddParameter(DspParameter(DspParameterType::Float, 30.0f));  // kThreshold2
+  AddParameter(DspParameter(DspParameterType::Float, 65.0f));  // kThreshold3
+  AddParameter(DspParameter(DspParameterType::Float, 3.0f));  // kHysteresis
+  AddParameter(DspParameter(DspParameterType::Float, 0.5f));  // kSwitchTime
   waitCount_ = 0;
   wantedStage_ = 0;
   appliedStage_ = -1;
@@ -99,9 +99,9 @@ bool DspControl3Step::ApplyParameter(int32_t index, const DspParameter& param) {
 // Stage 0 below the first band, n between the bands n and n + 1, 3 above the
 // last; within a band the wanted stage holds.
 int32_t DspControl3Step::Classify(float v, float band) const {
-  const float t1 = ParamFloat(*this, threshold1Idx_);
-  const float t2 = ParamFloat(*this, threshold2Idx_);
-  const float t3 = ParamFloat(*this, threshold3Idx_);
+  const float t1 = ParamFloat(*this, kThreshold1);
+  const float t2 = ParamFloat(*this, kThreshold2);
+  const float t3 = ParamFloat(*this, kThreshold3);
   if (t1 - band > v) return 0;
   if (v >= t1 + band && t2 - band > v) return 1;
   if (v >= t2 + band && t3 - band > v) return 2;
@@ -112,7 +112,7 @@ int32_t DspControl3Step::Classify(float v, float band) const {
 // A value that has moved more than twice the hysteresis since the last
 // computation is classified without the bands.
 int32_t DspControl3Step::StageFromValue(float v) const {
-  const float h = ParamFloat(*this, hysteresisIdx_);
+  const float h = ParamFloat(*this, kHysteresis);
   const int32_t s = Classify(v, h);
   if (s != wantedStage_) return s;
   if (static_cast<double>(std::fabs(lastValue_ - v)) > static_cast<double>(h) * 2.0) return Classify(v, 0.0f);
@@ -141,7 +141,7 @@ void DspControl3Step::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
 
   if (appliedStage_ != wantedStage_) {
     for (bool& f : stageFlags_) f = false;
-    const uint32_t switchMs = static_cast<uint32_t>(blocks::ParamSecondsAsMs(*this, switchTimeIdx_));
+    const uint32_t switchMs = static_cast<uint32_t>(blocks::ParamSecondsAsMs(*this, kSwitchTime));
     if (waitCount_ * kPassMs >= switchMs) {
       waitCount_ = 0;
       wantedStage_ = ComputeStage(source);

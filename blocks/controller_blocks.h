@@ -28,11 +28,7 @@ class DspRegPI : public DspComponent {
   float GetControllerValue() const { return controllerValue_; }
 
  private:
-  uint32_t kpIdx_ = 0;
-  uint32_t tnIdx_ = 0;
-  uint32_t deadbandIdx_ = 0;
-  uint32_t outMinIdx_ = 0;
-  uint32_t outMaxIdx_ = 0;
+  enum Param : uint32_t { kKp, kTn, kDeadband, kOutMin, kOutMax };
   uint32_t passCount_ = 0;
   double output_ = -1.0;  // -1.0: no output yet
   float error_ = 0.0f;
@@ -64,11 +60,7 @@ class DspControl3Step : public DspComponent {
   int32_t StageFromValue(float v) const;
   int32_t Classify(float v, float band) const;
 
-  uint32_t threshold1Idx_ = 0;
-  uint32_t threshold2Idx_ = 0;
-  uint32_t threshold3Idx_ = 0;
-  uint32_t hysteresisIdx_ = 0;
-  uint32_t switchTimeIdx_ = 0;
+  enum Param : uint32_t { kThreshold1, kThreshold2, kThreshold3, kHysteresis, kSwitchTime };
   uint32_t waitCount_ = 0;
   int32_t wantedStage_ = 0;
   int32_t appliedStage_ = -1;  // differs from the wanted stage: a change is pending

@@ -20,8 +20,8 @@ float SignedTenths(uint32_t reg) {
 
 DspAnalogInput::DspAnalogInput() {
   AddOutputs(1);
-  reservedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  channelIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kReserved
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kChannel
 }
 DspAnalogInput::~DspAnalogInput() = default;
 bool DspAnalogInput::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
@@ -31,8 +31,8 @@ void DspAnalogInput::Process(DspSignalBus&, DspSignalBus& outputs) {
 
 DspAnalogOutput::DspAnalogOutput() {
   AddInputs(1);
-  reservedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  channelIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kReserved
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kChannel
 }
 DspAnalogOutput::~DspAnalogOutput() = default;
 bool DspAnalogOutput::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
@@ -43,12 +43,12 @@ void DspAnalogOutput::Process(DspSignalBus& inputs, DspSignalBus&) {
   if (volts > 10.0) volts = 10.0;
   // A NaN passes both clamps and truncates to the indefinite value, whose low 16 bits are 0.
   const int32_t millivolts = blocks::TruncToInt32(volts * 1000.0);
-  dev_holding_regs[OutputRegister(ParamInt(*this, channelIdx_))] = static_cast<uint16_t>(millivolts);
+  dev_holding_regs[OutputRegister(ParamInt(*this, kChannel))] = static_cast<uint16_t>(millivolts);
 }
 
 DspCommunicationCustom4BitBusWrite::DspCommunicationCustom4BitBusWrite() {
   AddInputs(1);
-  reservedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kReserved
 }
 DspCommunicationCustom4BitBusWrite::~DspCommunicationCustom4BitBusWrite() = default;
 bool DspCommunicationCustom4BitBusWrite::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -61,27 +61,27 @@ void DspCommunicationCustom4BitBusWrite::Process(DspSignalBus& inputs, DspSignal
 
 DspDigitalInput::DspDigitalInput() {
   AddOutputs(1);
-  reservedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  channelIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kReserved
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kChannel
 }
 DspDigitalInput::~DspDigitalInput() = default;
 bool DspDigitalInput::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
 void DspDigitalInput::Process(DspSignalBus&, DspSignalBus& outputs) {
-  const uint16_t mask = ParamInt(*this, channelIdx_) == 0 ? 0x0001 : 0x0002;
+  const uint16_t mask = ParamInt(*this, kChannel) == 0 ? 0x0001 : 0x0002;
   outputs.SetValue(0, blocks::LogicValue((dev_input_regs[IR_DIGITAL_INPUTS] & mask) != 0));
 }
 
 DspDigitalOutput::DspDigitalOutput() {
   AddInputs(1);
-  reservedIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  channelIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kReserved
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kChannel
 }
 DspDigitalOutput::~DspDigitalOutput() = default;
 bool DspDigitalOutput::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
 void DspDigitalOutput::Process(DspSignalBus& inputs, DspSignalBus&) {
   double v = 0.0;
   if (!inputs.GetValue(0, v)) return;
-  const int32_t channel = ParamInt(*this, channelIdx_);
+  const int32_t channel = ParamInt(*this, kChannel);
   const uint32_t modeReg = channel == 0 ? HR_OUTPUT1_MODE : HR_OUTPUT2_MODE;
   if (dev_holding_regs[modeReg] != 0) return;
   dev_holding_regs[OutputRegister(channel)] = blocks::IsTrue(v) ? 1000 : 0;
@@ -102,7 +102,7 @@ void DspDeviceDisplayBrightnessWrite::Process(DspSignalBus& inputs, DspSignalBus
 
 DspDeviceInternalSensorRead::DspDeviceInternalSensorRead() {
   AddOutputs(1);
-  selectorIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kSelector
 }
 DspDeviceInternalSensorRead::~DspDeviceInternalSensorRead() = default;
 bool DspDeviceInternalSensorRead::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -110,7 +110,7 @@ bool DspDeviceInternalSensorRead::ApplyParameter(int32_t index, const DspParamet
 }
 void DspDeviceInternalSensorRead::Process(DspSignalBus&, DspSignalBus& outputs) {
   float value = 0.0f;
-  switch (ParamInt(*this, selectorIdx_)) {
+  switch (ParamInt(*this, kSelector)) {
     case 0: value = SignedTenths(IR_TEMPERATURE); break;
     case 1: value = sens_c_to_f(SignedTenths(IR_TEMPERATURE)); break;
     case 2: value = static_cast<float>(dev_input_regs[IR_HUMIDITY]); break;

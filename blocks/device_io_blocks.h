@@ -14,8 +14,10 @@ class DspAnalogInput : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t reservedIdx_ = 0;
-  uint32_t channelIdx_ = 0;  // kept for the image; there is one analog input
+  enum Param : uint32_t {
+    kReserved,
+    kChannel,  // kept for the image; there is one analog input
+  };
 };
 
 class DspAnalogOutput : public DspComponent {
@@ -26,8 +28,7 @@ class DspAnalogOutput : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t reservedIdx_ = 0;
-  uint32_t channelIdx_ = 0;
+  enum Param : uint32_t { kReserved, kChannel };
 };
 
 // Reads its input and has no further effect.
@@ -39,7 +40,7 @@ class DspCommunicationCustom4BitBusWrite : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t reservedIdx_ = 0;
+  enum Param : uint32_t { kReserved };
 };
 
 class DspDigitalInput : public DspComponent {
@@ -50,8 +51,7 @@ class DspDigitalInput : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t reservedIdx_ = 0;
-  uint32_t channelIdx_ = 0;
+  enum Param : uint32_t { kReserved, kChannel };
 };
 
 class DspDigitalOutput : public DspComponent {
@@ -62,8 +62,7 @@ class DspDigitalOutput : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t reservedIdx_ = 0;
-  uint32_t channelIdx_ = 0;
+  enum Param : uint32_t { kReserved, kChannel };
 };
 
 // Writes the brightness register only when the input's integer part changes.
@@ -85,5 +84,5 @@ class DspDeviceInternalSensorRead : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t selectorIdx_ = 0;
+  enum Param : uint32_t { kSelector };
 };

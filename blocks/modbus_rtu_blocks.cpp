@@ -26,7 +26,8 @@ bool DspModbusRTUBlock::OnlineValue(uint32_t& value) const {
   return mbm_request_get_value(request_, &value) == 0;
 }
 
-DspModbusRTURead::DspModbusRTURead(const blocks::ModbusBlockKind& kind) : DspModbusRTUBlock(kind), format_(kind.format) {
+DspModbusRTURead::DspModbusRTURead(const blocks::ModbusBlockKind& kind)
+    : DspModbusRTUBlock(kind), format_(kind.format) {
   AddOutputs(1);
   AddParameter(DspParameter(DspParameterType::Int, 0));  // kRegister
   AddParameter(DspParameter(DspParameterType::Int, blocks::kModbusDefaultPollInterval));  // kInterval

@@ -75,8 +75,8 @@ void WriteOutputs(DspSignalBus& outputs, bool up, bool down, double position) {
 DspControlJalousieAngle::DspControlJalousieAngle() {
   AddInputs(7);
   AddOutputs(4);
-  deadTimeIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.3f));
-  angleAllowanceIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 0.3f));  // kDeadTime
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kAngleAllowance
 }
 DspControlJalousieAngle::~DspControlJalousieAngle() = default;
 bool DspControlJalousieAngle::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -112,7 +112,7 @@ void DspControlJalousieAngle::Process(DspSignalBus& inputs, DspSignalBus& output
   const double angleTravelSeconds = ReadClamped(inputs, 5, 0.0, kMaxSeconds, 0.0);
   const bool hasTargetPosition = targetPosition != kNoTarget;
   const bool hasTargetAngle = targetAngle != kNoTarget;
-  const uint32_t deadTime = ParamMs(*this, deadTimeIdx_);
+  const uint32_t deadTime = ParamMs(*this, kDeadTime);
 
   if (!lock) {
     double upValue = 0.0;
@@ -182,7 +182,7 @@ void DspControlJalousieAngle::Process(DspSignalBus& inputs, DspSignalBus& output
         if (targetAngle != angle_ && !angleMoveStarted_) {
           angleMoveStarted_ = true;
           const double difference = std::fabs(targetAngle - angle_);
-          const double allowance = static_cast<double>(blocks::ParamFloat(*this, angleAllowanceIdx_));
+          const double allowance = static_cast<double>(blocks::ParamFloat(*this, kAngleAllowance));
           const double whole = difference + allowance;
           const double scale = whole > 0.0 ? difference / whole * 100.0 : 0.0;
           // An allowance that leaves no positive finite speed moves at full speed.
@@ -248,10 +248,10 @@ void DspControlJalousieAngle::Process(DspSignalBus& inputs, DspSignalBus& output
 DspControlJalousieOneButton::DspControlJalousieOneButton() {
   AddInputs(3);
   AddOutputs(3);
-  upTravelIdx_ = AddParameter(DspParameter(DspParameterType::Float, 60.0f));
-  downTravelIdx_ = AddParameter(DspParameter(DspParameterType::Float, 60.0f));
-  longPressIdx_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
-  pauseIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.5f));
+  AddParameter(DspParameter(DspParameterType::Float, 60.0f));  // kUpTravel
+  AddParameter(DspParameter(DspParameterType::Float, 60.0f));  // kDownTravel
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kLongPress
+  AddParameter(DspParameter(DspParameterType::Float, 0.5f));  // kPause
 }
 DspControlJalousieOneButton::~DspControlJalousieOneButton() = default;
 bool DspControlJalousieOneButton::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -272,8 +272,8 @@ void DspControlJalousieOneButton::Process(DspSignalBus& inputs, DspSignalBus& ou
   const bool hasButton = inputs.GetValue(0, button);
   if (!hasButton && !upLock && !downLock) return;
 
-  const uint32_t pause = ParamMs(*this, pauseIdx_);
-  const uint32_t longPress = ParamMs(*this, longPressIdx_);
+  const uint32_t pause = ParamMs(*this, kPause);
+  const uint32_t longPress = ParamMs(*this, kLongPress);
 
   if (!upLock && !downLock) {
     if (upLockActive_ || downLockActive_) {
@@ -359,7 +359,7 @@ void DspControlJalousieOneButton::Process(DspSignalBus& inputs, DspSignalBus& ou
   }
 
   if (up_) {
-    const uint32_t travel = ParamMs(*this, upTravelIdx_);
+    const uint32_t travel = ParamMs(*this, kUpTravel);
     ++runCount_;
     if (TravelElapsed(runCount_, travel)) {
       up_ = false;
@@ -370,7 +370,7 @@ void DspControlJalousieOneButton::Process(DspSignalBus& inputs, DspSignalBus& ou
     position_ += BlindStep(travel);
     if (position_ > 100.0) position_ = 100.0;
   } else if (down_) {
-    const uint32_t travel = ParamMs(*this, downTravelIdx_);
+    const uint32_t travel = ParamMs(*this, kDownTravel);
     ++runCount_;
     if (TravelElapsed(runCount_, travel)) {
       down_ = false;
@@ -391,7 +391,7 @@ void DspControlJalousieOneButton::Process(DspSignalBus& inputs, DspSignalBus& ou
 DspControlJalousieTwoButtons::DspControlJalousieTwoButtons() {
   AddInputs(3);
   AddOutputs(3);
-  travelIdx_ = AddParameter(DspParameter(DspParameterType::Float, 60.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 60.0f));  // kTravel
 }
 DspControlJalousieTwoButtons::~DspControlJalousieTwoButtons() = default;
 bool DspControlJalousieTwoButtons::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -481,7 +481,7 @@ void DspControlJalousieTwoButtons::Process(DspSignalBus& inputs, DspSignalBus& o
   }
 
   if (up_ || down_) {
-    const uint32_t travel = ParamMs(*this, travelIdx_);
+    const uint32_t travel = ParamMs(*this, kTravel);
     ++runCount_;
     if (TravelElapsed(runCount_, travel)) {
       upPressCount_ = 0;
@@ -508,9 +508,9 @@ void DspControlJalousieTwoButtons::Process(DspSignalBus& inputs, DspSignalBus& o
 DspControlActuator3p::DspControlActuator3p() {
   AddInputs(1);
   AddOutputs(3);
-  travelIdx_ = AddParameter(DspParameter(DspParameterType::Float, 120.0f));
-  minRunIdx_ = AddParameter(DspParameter(DspParameterType::Float, 2.0f));
-  maximumIdx_ = AddParameter(DspParameter(DspParameterType::Float, 100.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 120.0f));  // kTravel
+  AddParameter(DspParameter(DspParameterType::Float, 2.0f));  // kMinRun
+  AddParameter(DspParameter(DspParameterType::Float, 100.0f));  // kMaximum
 }
 DspControlActuator3p::~DspControlActuator3p() = default;
 bool DspControlActuator3p::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -536,13 +536,13 @@ float RunToTarget(double position, double target, float maximum, uint32_t travel
 void DspControlActuator3p::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   double target = 0.0;
   if (!inputs.GetValue(0, target)) return;
-  const float maximum = blocks::ParamFloat(*this, maximumIdx_);
+  const float maximum = blocks::ParamFloat(*this, kMaximum);
   // A target outside [0, maximum], a NaN target or a maximum that is not a
   // finite number leaves the block untouched.
   if (!std::isfinite(maximum) || !(target >= 0.0 && target <= static_cast<double>(maximum))) return;
 
-  const uint32_t travel = ParamMs(*this, travelIdx_);
-  const uint32_t minRun = ParamMs(*this, minRunIdx_);
+  const uint32_t travel = ParamMs(*this, kTravel);
+  const uint32_t minRun = ParamMs(*this, kMinRun);
   const double max = static_cast<double>(maximum);
   const double step = max / static_cast<double>(TravelPasses(travel));
 

@@ -26,8 +26,7 @@ class DspControlJalousieAngle : public DspComponent {
   void GoDown(uint32_t deadTime);
   void Stop(uint32_t deadTime);
 
-  uint32_t deadTimeIdx_ = 0;
-  uint32_t angleAllowanceIdx_ = 0;
+  enum Param : uint32_t { kDeadTime, kAngleAllowance };
 
   bool up_ = false;
   bool down_ = false;
@@ -55,10 +54,7 @@ class DspControlJalousieOneButton : public DspComponent {
   uint32_t GetLastDirection() const { return lastDirection_; }
 
  private:
-  uint32_t upTravelIdx_ = 0;
-  uint32_t downTravelIdx_ = 0;
-  uint32_t longPressIdx_ = 0;
-  uint32_t pauseIdx_ = 0;
+  enum Param : uint32_t { kUpTravel, kDownTravel, kLongPress, kPause };
 
   bool up_ = false;
   bool down_ = false;
@@ -81,7 +77,7 @@ class DspControlJalousieTwoButtons : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t travelIdx_ = 0;
+  enum Param : uint32_t { kTravel };
 
   bool upArmed_ = false;
   bool downArmed_ = false;
@@ -105,9 +101,7 @@ class DspControlActuator3p : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t travelIdx_ = 0;
-  uint32_t minRunIdx_ = 0;
-  uint32_t maximumIdx_ = 0;
+  enum Param : uint32_t { kTravel, kMinRun, kMaximum };
 
   double position_ = 0.0;
   bool open_ = false;

@@ -57,7 +57,7 @@ void DspToolsBitsCombiner8::Process(DspSignalBus& inputs, DspSignalBus& outputs)
 DspToolsBitExtractor::DspToolsBitExtractor() {
   AddInputs(1);
   AddOutputs(1);
-  bitIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kBit
 }
 DspToolsBitExtractor::~DspToolsBitExtractor() = default;
 bool DspToolsBitExtractor::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -69,7 +69,7 @@ void DspToolsBitExtractor::Process(DspSignalBus& inputs, DspSignalBus& outputs) 
   if (inputs.GetValue(0, v)) {
     // Out of range and NaN truncate to INT32_MIN, whose low word is 0.
     const uint32_t word = static_cast<uint32_t>(blocks::TruncToInt32(v)) & 0xFFFFu;
-    const uint32_t bit = static_cast<uint32_t>(blocks::ParamInt(*this, bitIdx_)) & 31u;
+    const uint32_t bit = static_cast<uint32_t>(blocks::ParamInt(*this, kBit)) & 31u;
     set = ((word >> bit) & 1u) != 0;
   }
   outputs.SetValue(0, blocks::LogicValue(set));
@@ -106,16 +106,16 @@ void DspToolsMux4::Process(DspSignalBus& inputs, DspSignalBus& outputs) { Multip
 DspToolsLimiter::DspToolsLimiter() {
   AddInputs(1);
   AddOutputs(1);
-  minIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-  maxIdx_ = AddParameter(DspParameter(DspParameterType::Float, 100.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kMin
+  AddParameter(DspParameter(DspParameterType::Float, 100.0f));  // kMax
 }
 DspToolsLimiter::~DspToolsLimiter() = default;
 bool DspToolsLimiter::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
 void DspToolsLimiter::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   double v = 0.0;
   if (!inputs.GetValue(0, v)) return;
-  const double minimum = static_cast<double>(ParamFloat(*this, minIdx_));
-  const double maximum = static_cast<double>(ParamFloat(*this, maxIdx_));
+  const double minimum = static_cast<double>(ParamFloat(*this, kMin));
+  const double maximum = static_cast<double>(ParamFloat(*this, kMax));
   if (minimum > v) {
     outputs.SetValue(0, minimum);
   } else if (v > maximum) {
@@ -145,8 +145,8 @@ void DspToolsResetR01::Process(DspSignalBus& inputs, DspSignalBus&) {
 DspToolsScaleGainOffset::DspToolsScaleGainOffset() {
   AddInputs(1);
   AddOutputs(1);
-  gainIdx_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
-  offsetIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kGain
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kOffset
 }
 DspToolsScaleGainOffset::~DspToolsScaleGainOffset() = default;
 bool DspToolsScaleGainOffset::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -155,18 +155,18 @@ bool DspToolsScaleGainOffset::ApplyParameter(int32_t index, const DspParameter& 
 void DspToolsScaleGainOffset::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   double v = 0.0;
   if (!inputs.GetValue(0, v)) return;
-  const double gain = static_cast<double>(ParamFloat(*this, gainIdx_));
-  const double offset = static_cast<double>(ParamFloat(*this, offsetIdx_));
+  const double gain = static_cast<double>(ParamFloat(*this, kGain));
+  const double offset = static_cast<double>(ParamFloat(*this, kOffset));
   outputs.SetValue(0, (v - offset) * gain);
 }
 
 DspToolsScaleRange::DspToolsScaleRange() {
   AddInputs(1);
   AddOutputs(1);
-  inMinIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-  inMaxIdx_ = AddParameter(DspParameter(DspParameterType::Float, 100.0f));
-  outMinIdx_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-  outMaxIdx_ = AddParameter(DspParameter(DspParameterType::Float, 10.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kInMin
+  AddParameter(DspParameter(DspParameterType::Float, 100.0f));  // kInMax
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kOutMin
+  AddParameter(DspParameter(DspParameterType::Float, 10.0f));  // kOutMax
 }
 DspToolsScaleRange::~DspToolsScaleRange() = default;
 bool DspToolsScaleRange::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -175,10 +175,10 @@ bool DspToolsScaleRange::ApplyParameter(int32_t index, const DspParameter& param
 void DspToolsScaleRange::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   double v = 0.0;
   if (!inputs.GetValue(0, v)) return;
-  const float inMin = ParamFloat(*this, inMinIdx_);
-  const float inMax = ParamFloat(*this, inMaxIdx_);
-  const float outMin = ParamFloat(*this, outMinIdx_);
-  const float outMax = ParamFloat(*this, outMaxIdx_);
+  const float inMin = ParamFloat(*this, kInMin);
+  const float inMax = ParamFloat(*this, kInMax);
+  const float outMin = ParamFloat(*this, kOutMin);
+  const float outMax = ParamFloat(*this, kOutMax);
   // Spans are single-precision differences, widened before the division.
   const float outSpan = outMax - outMin;
   const float inSpan = inMax - inMin;

@@ -32,7 +32,7 @@ class DspToolsBitExtractor : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t bitIdx_ = 0;
+  enum Param : uint32_t { kBit };
 };
 
 // The value goes to the output that the select names exactly, 0.0 to the
@@ -77,8 +77,7 @@ class DspToolsLimiter : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t minIdx_ = 0;
-  uint32_t maxIdx_ = 0;
+  enum Param : uint32_t { kMin, kMax };
 };
 
 // 1.0 when the input has no value in this pass, else 0.0.
@@ -106,8 +105,7 @@ class DspToolsScaleGainOffset : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t gainIdx_ = 0;
-  uint32_t offsetIdx_ = 0;
+  enum Param : uint32_t { kGain, kOffset };
 };
 
 // The line through (input minimum, output minimum) and (input maximum, output
@@ -120,8 +118,5 @@ class DspToolsScaleRange : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t inMinIdx_ = 0;
-  uint32_t inMaxIdx_ = 0;
-  uint32_t outMinIdx_ = 0;
-  uint32_t outMaxIdx_ = 0;
+  enum Param : uint32_t { kInMin, kInMax, kOutMin, kOutMax };
 };

@@ -37,23 +37,23 @@ void ChangeUserVarBit(const DspComponent& block, uint32_t varIdx, uint32_t bitId
 
 DspValueDecimal::DspValueDecimal() {
   AddOutputs(1);
-  valueIdx_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kValue
 }
 DspValueDecimal::~DspValueDecimal() = default;
 bool DspValueDecimal::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
 void DspValueDecimal::Process(DspSignalBus&, DspSignalBus& outputs) {
-  outputs.SetValue(0, static_cast<double>(blocks::ParamFloat(*this, valueIdx_)));
+  outputs.SetValue(0, static_cast<double>(blocks::ParamFloat(*this, kValue)));
 }
 
 DspValueGlobalInput::DspValueGlobalInput() {
   AddInputs(1);
-  nameIdx_ = AddParameter(DspParameter(DspParameterType::String, kDefaultSignalName));
+  AddParameter(DspParameter(DspParameterType::String, kDefaultSignalName));  // kName
   slot_ = blocks::ClaimGlobalSignal();
 }
 DspValueGlobalInput::~DspValueGlobalInput() { blocks::ReleaseGlobalSignal(slot_); }
 bool DspValueGlobalInput::ApplyParameter(int32_t index, const DspParameter& param) {
   const bool stored = StoreParameter(index, param);
-  if (stored && static_cast<uint32_t>(index) == nameIdx_ && param.GetString() != nullptr) {
+  if (stored && static_cast<uint32_t>(index) == kName && param.GetString() != nullptr) {
     blocks::SetGlobalSignalName(slot_, *param.GetString());
   }
   return stored;
@@ -65,7 +65,7 @@ void DspValueGlobalInput::Process(DspSignalBus& inputs, DspSignalBus&) {
 
 DspValueGlobalOutput::DspValueGlobalOutput() {
   AddOutputs(1);
-  nameIdx_ = AddParameter(DspParameter(DspParameterType::String, kDefaultSignalName));
+  AddParameter(DspParameter(DspParameterType::String, kDefaultSignalName));  // kName
 }
 DspValueGlobalOutput::~DspValueGlobalOutput() = default;
 bool DspValueGlobalOutput::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -73,47 +73,47 @@ bool DspValueGlobalOutput::ApplyParameter(int32_t index, const DspParameter& par
 }
 void DspValueGlobalOutput::Process(DspSignalBus&, DspSignalBus& outputs) {
   double v = 0.0;
-  if (blocks::FindGlobalSignal(blocks::ParamText(*this, nameIdx_), v)) outputs.SetValue(0, v);
+  if (blocks::FindGlobalSignal(blocks::ParamText(*this, kName), v)) outputs.SetValue(0, v);
 }
 
 DspValueUserVarBitSet::DspValueUserVarBitSet() {
   AddInputs(1);
-  varIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  bitIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kVar
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kBit
 }
 DspValueUserVarBitSet::~DspValueUserVarBitSet() = default;
 bool DspValueUserVarBitSet::ApplyParameter(int32_t index, const DspParameter& param) {
   return StoreParameter(index, param);
 }
 void DspValueUserVarBitSet::Process(DspSignalBus& inputs, DspSignalBus&) {
-  ChangeUserVarBit(*this, varIdx_, bitIdx_, true, inputs);
+  ChangeUserVarBit(*this, kVar, kBit, true, inputs);
 }
 
 DspValueUserVarBitClear::DspValueUserVarBitClear() {
   AddInputs(1);
-  varIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  bitIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kVar
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kBit
 }
 DspValueUserVarBitClear::~DspValueUserVarBitClear() = default;
 bool DspValueUserVarBitClear::ApplyParameter(int32_t index, const DspParameter& param) {
   return StoreParameter(index, param);
 }
 void DspValueUserVarBitClear::Process(DspSignalBus& inputs, DspSignalBus&) {
-  ChangeUserVarBit(*this, varIdx_, bitIdx_, false, inputs);
+  ChangeUserVarBit(*this, kVar, kBit, false, inputs);
 }
 
 DspValueUserVarRead::DspValueUserVarRead() {
   AddOutputs(1);
-  varIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  formatIdx_ = AddParameter(DspParameter(DspParameterType::Int, kUserVarSigned16));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kVar
+  AddParameter(DspParameter(DspParameterType::Int, kUserVarSigned16));  // kFormat
 }
 DspValueUserVarRead::~DspValueUserVarRead() = default;
 bool DspValueUserVarRead::ApplyParameter(int32_t index, const DspParameter& param) {
   return StoreParameter(index, param);
 }
 void DspValueUserVarRead::Process(DspSignalBus&, DspSignalBus& outputs) {
-  const int32_t format = ParamInt(*this, formatIdx_);
-  const int32_t n = ParamInt(*this, varIdx_);
+  const int32_t format = ParamInt(*this, kFormat);
+  const int32_t n = ParamInt(*this, kVar);
   const uint16_t var = static_cast<uint16_t>(n);
   if (format == kUserVarUnsigned16) {
     outputs.SetValue(0, static_cast<double>(dev_user_var_get(var)));
@@ -129,8 +129,8 @@ void DspValueUserVarRead::Process(DspSignalBus&, DspSignalBus& outputs) {
 
 DspValueUserVarWrite::DspValueUserVarWrite() {
   AddInputs(1);
-  varIdx_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-  formatIdx_ = AddParameter(DspParameter(DspParameterType::Int, kUserVarSigned16));
+  AddParameter(DspParameter(DspParameterType::Int, 0));  // kVar
+  AddParameter(DspParameter(DspParameterType::Int, kUserVarSigned16));  // kFormat
 }
 DspValueUserVarWrite::~DspValueUserVarWrite() = default;
 bool DspValueUserVarWrite::ApplyParameter(int32_t index, const DspParameter& param) {
@@ -139,8 +139,8 @@ bool DspValueUserVarWrite::ApplyParameter(int32_t index, const DspParameter& par
 void DspValueUserVarWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
   double v = 0.0;
   if (!inputs.GetValue(0, v)) return;
-  const int32_t format = ParamInt(*this, formatIdx_);
-  const int32_t n = ParamInt(*this, varIdx_);
+  const int32_t format = ParamInt(*this, kFormat);
+  const int32_t n = ParamInt(*this, kVar);
   if (format == kUserVarUnsigned16 || format == kUserVarSigned16) {
     dev_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(blocks::TruncToInt32(v)));
   } else if (IsFloatFormat(format) && n < 98) {

@@ -21,7 +21,7 @@ class DspValueDecimal : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t valueIdx_ = 0;
+  enum Param : uint32_t { kValue };
 };
 
 // Publishes its input under a name in a slot of the global signal table that
@@ -37,7 +37,7 @@ class DspValueGlobalInput : public DspComponent {
   uint32_t GetSlotIndex() const { return slot_; }
 
  private:
-  uint32_t nameIdx_ = 0;
+  enum Param : uint32_t { kName };
   uint32_t slot_ = 0;
 };
 
@@ -50,7 +50,7 @@ class DspValueGlobalOutput : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t nameIdx_ = 0;
+  enum Param : uint32_t { kName };
 };
 
 class DspValueUserVarBitSet : public DspComponent {
@@ -61,8 +61,7 @@ class DspValueUserVarBitSet : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t varIdx_ = 0;
-  uint32_t bitIdx_ = 0;
+  enum Param : uint32_t { kVar, kBit };
 };
 
 class DspValueUserVarBitClear : public DspComponent {
@@ -73,8 +72,7 @@ class DspValueUserVarBitClear : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t varIdx_ = 0;
-  uint32_t bitIdx_ = 0;
+  enum Param : uint32_t { kVar, kBit };
 };
 
 class DspValueUserVarRead : public DspComponent {
@@ -85,8 +83,7 @@ class DspValueUserVarRead : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t varIdx_ = 0;
-  uint32_t formatIdx_ = 0;
+  enum Param : uint32_t { kVar, kFormat };
 };
 
 class DspValueUserVarWrite : public DspComponent {
@@ -97,6 +94,5 @@ class DspValueUserVarWrite : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t varIdx_ = 0;
-  uint32_t formatIdx_ = 0;
+  enum Param : uint32_t { kVar, kFormat };
 };
