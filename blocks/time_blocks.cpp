@@ -32,39 +32,92 @@ bool WeekdayInMask(uint32_t mask) {
 // Signed 32-bit view of a pass count in milliseconds.
 int32_t CountMs(uint32_t passes) { return static_cast<int32_t>(passes * kPassMs); }
 
-// One pass of the on/off timing shared by both delays: starts on the first
-// pass of a state, then counts until the delay has passed. Answers whether it has.
-bool AdvanceDelay(uint32_t delayMs, uint32_t& passCount, bool& running, bool& elapsed) {
-  if (!running) {
-    running = true;
-    passCount = 0;
-  } else if (!elapsed) {
-    ++passCount;
+}  // namespace
+
+DspTimeDelay::DspTimeDelay() {
+  AddInputs(1);
+  AddOutputs(1);
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kDelay
+}
+bool DspTimeDelay::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
+bool DspTimeDelay::Advance() {
+  if (!running_) {
+    running_ = true;
+    passCount_ = 0;
+  } else if (!elapsed_) {
+    ++passCount_;
   }
-  if (passCount * kPassMs >= delayMs) {
-    elapsed = true;
+  if (passCount_ * kPassMs >= DelayMs(*this, kDelay)) {
+    elapsed_ = true;
     return true;
   }
   return false;
 }
-
-void ResetDelay(uint32_t& passCount, bool& running, bool& elapsed) {
-  running = false;
-  elapsed = false;
-  passCount = 0;
+void DspTimeDelay::Reset() {
+  running_ = false;
+  elapsed_ = false;
+  passCount_ = 0;
 }
 
-struct ScheduleState {
-  int32_t* lastPeriod;  // null for the one-period schedule
-  uint32_t& pulseCount;
-  bool& pulseOn;
-  bool& lastActive;
-};
+void DspDelayOn::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
+  double v = 0.0;
+  // An exact comparison: 0.5 and NaN are on.
+  if (!inputs.GetValue(0, v) || v == 0.0) {
+    Reset();
+    outputs.SetValue(0, 0.0);
+    return;
+  }
+  outputs.SetValue(0, Advance() ? v : 0.0);
+}
 
-// Common pass of the schedules with n periods. Inputs: 0 weekday mask; for
-// period k (0-based) 1 + 3k start hour, 2 + 3k start minute, 3 + 3k value;
-// then stop hour, stop minute and the inactive value.
-void RunSchedule(int32_t n, const DspSignalBus& inputs, DspSignalBus& outputs, ScheduleState s) {
+void DspDelayOff::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
+  double v = 0.0;
+  if (!inputs.GetValue(0, v)) {
+    outputs.SetValue(0, 0.0);  // the timing is left as it is
+    return;
+  }
+  if (v != 0.0) {
+    Reset();
+    heldValue_ = v;
+  } else if (Advance()) {
+    heldValue_ = 0.0;
+  }
+  outputs.SetValue(0, heldValue_);
+}
+
+DspTimeAlarm::DspTimeAlarm() {
+  AddOutputs(1);
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kTime
+  AddParameter(DspParameter(DspParameterType::Int, 0));       // kWeekdays
+}
+DspTimeAlarm::~DspTimeAlarm() = default;
+bool DspTimeAlarm::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
+void DspTimeAlarm::Process(DspSignalBus&, DspSignalBus& outputs) {
+  if (!ClockValid()) {
+    outputOn_ = false;
+  } else if (firing_) {
+    ++passCount_;
+    if (CountMs(passCount_) > kPulseMs) {
+      firing_ = false;
+      outputOn_ = false;
+    }
+  } else {
+    const int32_t now = dev_clock[DEV_CLOCK_HOUR] * 3600 + dev_clock[DEV_CLOCK_MINUTE] * 60 + dev_clock[DEV_CLOCK_SECOND];
+    const uint32_t mask = static_cast<uint32_t>(blocks::ParamInt(*this, kWeekdays));
+    if (now == blocks::ParamWholeNumber(*this, kTime) && WeekdayInMask(mask)) {
+      firing_ = true;
+      passCount_ = 0;
+      outputOn_ = true;
+    }
+  }
+  outputs.SetValue(0, LogicValue(outputOn_));
+}
+
+DspTimeSchedule::DspTimeSchedule(int32_t periods) : periods_(periods) {
+  AddInputs(1 + 3 * periods + 3);
+  AddOutputs(periods > 1 ? 4 : 3);
+}
+void DspTimeSchedule::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   auto whole = [&inputs](int32_t i, uint32_t fallback) {
     double v = 0.0;
     return inputs.GetValue(i, v) ? LowBits(v) : fallback;
@@ -74,6 +127,8 @@ void RunSchedule(int32_t n, const DspSignalBus& inputs, DspSignalBus& outputs, S
     return inputs.GetValue(i, v) ? v : 0.0;
   };
 
+  const int32_t n = periods_;
+  const bool numbered = n > 1;
   const uint32_t mask = whole(0, kEveryDay);
   const int32_t stopBase = 1 + 3 * n;
   uint32_t stop = whole(stopBase, 0) * 60u + whole(stopBase + 1, 0);
@@ -111,117 +166,19 @@ void RunSchedule(int32_t n, const DspSignalBus& inputs, DspSignalBus& outputs, S
     }
   }
 
-  if (active != s.lastActive || (s.lastPeriod != nullptr && period != *s.lastPeriod)) {
-    s.pulseOn = true;
-    s.pulseCount = 0;
+  if (active != lastActive_ || (numbered && period != lastPeriod_)) {
+    pulseOn_ = true;
+    pulseCount_ = 0;
   }
-  if (s.pulseOn) {
-    ++s.pulseCount;
-    if (CountMs(s.pulseCount) > kPulseMs) s.pulseOn = false;
+  if (pulseOn_) {
+    ++pulseCount_;
+    if (CountMs(pulseCount_) > kPulseMs) pulseOn_ = false;
   }
-  s.lastActive = active;
-  if (s.lastPeriod != nullptr) *s.lastPeriod = period;
+  lastActive_ = active;
+  if (numbered) lastPeriod_ = period;
 
   outputs.SetValue(0, LogicValue(active));
   outputs.SetValue(1, out);
-  outputs.SetValue(2, LogicValue(s.pulseOn));
-  if (s.lastPeriod != nullptr) outputs.SetValue(3, static_cast<double>(period));
-}
-
-}  // namespace
-
-DspDelayOn::DspDelayOn() {
-  AddInputs(1);
-  AddOutputs(1);
-  delayParam_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
-}
-DspDelayOn::~DspDelayOn() = default;
-bool DspDelayOn::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
-void DspDelayOn::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
-  double v = 0.0;
-  // An exact comparison: 0.5 and NaN are on.
-  if (!inputs.GetValue(0, v) || v == 0.0) {
-    ResetDelay(passCount_, running_, elapsed_);
-    outputs.SetValue(0, 0.0);
-    return;
-  }
-  const bool done = AdvanceDelay(DelayMs(*this, delayParam_), passCount_, running_, elapsed_);
-  outputs.SetValue(0, done ? v : 0.0);
-}
-
-DspDelayOff::DspDelayOff() {
-  AddInputs(1);
-  AddOutputs(1);
-  delayParam_ = AddParameter(DspParameter(DspParameterType::Float, 1.0f));
-}
-DspDelayOff::~DspDelayOff() = default;
-bool DspDelayOff::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
-void DspDelayOff::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
-  double v = 0.0;
-  if (!inputs.GetValue(0, v)) {
-    outputs.SetValue(0, 0.0);  // the timing is left as it is
-    return;
-  }
-  if (v != 0.0) {
-    ResetDelay(passCount_, running_, elapsed_);
-    heldValue_ = v;
-  } else if (AdvanceDelay(DelayMs(*this, delayParam_), passCount_, running_, elapsed_)) {
-    heldValue_ = 0.0;
-  }
-  outputs.SetValue(0, heldValue_);
-}
-
-DspTimeAlarm::DspTimeAlarm() {
-  AddOutputs(1);
-  timeParam_ = AddParameter(DspParameter(DspParameterType::Float, 0.0f));
-  weekdayParam_ = AddParameter(DspParameter(DspParameterType::Int, 0));
-}
-DspTimeAlarm::~DspTimeAlarm() = default;
-bool DspTimeAlarm::ApplyParameter(int32_t index, const DspParameter& param) { return StoreParameter(index, param); }
-void DspTimeAlarm::Process(DspSignalBus&, DspSignalBus& outputs) {
-  if (!ClockValid()) {
-    outputOn_ = false;
-  } else if (firing_) {
-    ++passCount_;
-    if (CountMs(passCount_) > kPulseMs) {
-      firing_ = false;
-      outputOn_ = false;
-    }
-  } else {
-    const int32_t now = dev_clock[DEV_CLOCK_HOUR] * 3600 + dev_clock[DEV_CLOCK_MINUTE] * 60 + dev_clock[DEV_CLOCK_SECOND];
-    const uint32_t mask = static_cast<uint32_t>(blocks::ParamInt(*this, weekdayParam_));
-    if (now == blocks::ParamWholeNumber(*this, timeParam_) && WeekdayInMask(mask)) {
-      firing_ = true;
-      passCount_ = 0;
-      outputOn_ = true;
-    }
-  }
-  outputs.SetValue(0, LogicValue(outputOn_));
-}
-
-DspTimeScheduleOnePeriod::DspTimeScheduleOnePeriod() {
-  AddInputs(7);
-  AddOutputs(3);
-}
-DspTimeScheduleOnePeriod::~DspTimeScheduleOnePeriod() = default;
-void DspTimeScheduleOnePeriod::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
-  RunSchedule(1, inputs, outputs, ScheduleState{nullptr, pulseCount_, pulseOn_, lastActive_});
-}
-
-DspTimeScheduleTwoPeriods::DspTimeScheduleTwoPeriods() {
-  AddInputs(10);
-  AddOutputs(4);
-}
-DspTimeScheduleTwoPeriods::~DspTimeScheduleTwoPeriods() = default;
-void DspTimeScheduleTwoPeriods::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
-  RunSchedule(2, inputs, outputs, ScheduleState{&lastPeriod_, pulseCount_, pulseOn_, lastActive_});
-}
-
-DspTimeScheduleFourPeriods::DspTimeScheduleFourPeriods() {
-  AddInputs(16);
-  AddOutputs(4);
-}
-DspTimeScheduleFourPeriods::~DspTimeScheduleFourPeriods() = default;
-void DspTimeScheduleFourPeriods::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
-  RunSchedule(4, inputs, outputs, ScheduleState{&lastPeriod_, pulseCount_, pulseOn_, lastActive_});
+  outputs.SetValue(2, LogicValue(pulseOn_));
+  if (numbered) outputs.SetValue(3, static_cast<double>(period));
 }

@@ -6,36 +6,41 @@
 
 #include "engine/engine.h"
 
-// The output carries the input value once the input has been on (not 0.0) for
-// the delay; 0.0 otherwise.
-class DspDelayOn : public DspComponent {
+// The delay parameter and the timing both delays share: it starts on the
+// first pass of a state and counts passes until the delay has passed.
+class DspTimeDelay : public DspComponent {
  public:
-  DspDelayOn();
-  ~DspDelayOn() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+  // Only stores.
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
+ protected:
+  enum Param : uint32_t { kDelay };
+
+  DspTimeDelay();
+  // One pass of the timing; answers whether the delay has passed.
+  bool Advance();
+  void Reset();
+
  private:
-  uint32_t delayParam_ = 0;
   uint32_t passCount_ = 0;
   bool running_ = false;
   bool elapsed_ = false;
 };
 
+// The output carries the input value once the input has been on (not 0.0) for
+// the delay; 0.0 otherwise.
+class DspDelayOn final : public DspTimeDelay {
+ public:
+  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+};
+
 // The output holds the last value seen while the input was on for the delay
 // after the input falls to 0.0.
-class DspDelayOff : public DspComponent {
+class DspDelayOff final : public DspTimeDelay {
  public:
-  DspDelayOff();
-  ~DspDelayOff() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t delayParam_ = 0;
-  uint32_t passCount_ = 0;
-  bool running_ = false;
-  bool elapsed_ = false;
   double heldValue_ = 0.0;
 };
 
@@ -49,8 +54,8 @@ class DspTimeAlarm : public DspComponent {
   bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
-  uint32_t timeParam_ = 0;
-  uint32_t weekdayParam_ = 0;
+  enum Param : uint32_t { kTime, kWeekdays };
+
   uint32_t passCount_ = 0;
   bool firing_ = false;
   bool outputOn_ = false;
@@ -58,41 +63,36 @@ class DspTimeAlarm : public DspComponent {
 
 // Weekly schedules: on the weekdays of the mask, consecutive periods from
 // their start times up to a common stop time, each with its own value.
-// Outputs: active, value, change pulse (and the period number 1..n).
-class DspTimeScheduleOnePeriod : public DspComponent {
+// Inputs: 0 weekday mask; for period k (0-based) 1 + 3k start hour, 2 + 3k
+// start minute, 3 + 3k value; then stop hour, stop minute and the inactive
+// value. Outputs: active, value, change pulse and, with more than one period,
+// the period number 1..n.
+class DspTimeSchedule : public DspComponent {
  public:
-  DspTimeScheduleOnePeriod();
-  ~DspTimeScheduleOnePeriod() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
 
- private:
-  uint32_t pulseCount_ = 0;
-  bool pulseOn_ = false;
-  bool lastActive_ = false;
-};
-
-class DspTimeScheduleTwoPeriods : public DspComponent {
- public:
-  DspTimeScheduleTwoPeriods();
-  ~DspTimeScheduleTwoPeriods() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+ protected:
+  explicit DspTimeSchedule(int32_t periods);
 
  private:
+  int32_t periods_;
   int32_t lastPeriod_ = 0;
   uint32_t pulseCount_ = 0;
   bool pulseOn_ = false;
   bool lastActive_ = false;
 };
 
-class DspTimeScheduleFourPeriods : public DspComponent {
- public:
-  DspTimeScheduleFourPeriods();
-  ~DspTimeScheduleFourPeriods() override;
-  void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
+// name, periods
+#define TIME_SCHEDULE_KINDS(X) \
+  X(OnePeriod, 1) \
+  X(TwoPeriods, 2) \
+  X(FourPeriods, 4)
 
- private:
-  int32_t lastPeriod_ = 0;
-  uint32_t pulseCount_ = 0;
-  bool pulseOn_ = false;
-  bool lastActive_ = false;
-};
+// DspTimeScheduleOnePeriod, ...: one class per kind.
+#define TIME_SCHEDULE_CLASS(name, periods) \
+  class DspTimeSchedule##name final : public DspTimeSchedule { \
+   public: \
+    DspTimeSchedule##name() : DspTimeSchedule(periods) {} \
+  };
+TIME_SCHEDULE_KINDS(TIME_SCHEDULE_CLASS)
+#undef TIME_SCHEDULE_CLASS
