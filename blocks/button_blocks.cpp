@@ -13,44 +13,6 @@ uint32_t Ms(const DspComponent& block, uint32_t index) {
   return static_cast<uint32_t>(blocks::ParamSecondsAsMs(block, index));
 }
 
-// Dimmer settings, read afresh in every pass.
-struct DimmerParams {
-  uint32_t shortPressMs;
-  uint32_t rampMs;
-  float minimum;
-  float maximum;
-
-  // One ramp pass: the range over the ramp time in passes, in single
-  // precision. A ramp shorter than one pass covers the range in one step.
-  double Step() const {
-    uint32_t passes = rampMs / kPassMs;
-    if (passes == 0) passes = 1;
-    return static_cast<double>((maximum - minimum) / static_cast<float>(passes));
-  }
-};
-
-DimmerParams ReadDimmerParams(const DspComponent& block, uint32_t shortIdx, uint32_t rampIdx, uint32_t minIdx,
-                              uint32_t maxIdx) {
-  return DimmerParams{Ms(block, shortIdx), Ms(block, rampIdx), blocks::ParamFloat(block, minIdx),
-                      blocks::ParamFloat(block, maxIdx)};
-}
-
-// Ramping up from exactly 0.0 with a minimum above 0 jumps to the minimum.
-void RampUp(double& level, const DimmerParams& p) {
-  if (p.minimum == 0.0f || level != 0.0) {
-    level += p.Step();
-  } else {
-    level = static_cast<double>(p.minimum);
-  }
-  if (level > static_cast<double>(p.maximum)) level = static_cast<double>(p.maximum);
-}
-
-// Ramping down below the minimum switches off.
-void RampDown(double& level, const DimmerParams& p) {
-  level -= p.Step();
-  if (static_cast<double>(p.minimum) > level) level = 0.0;
-}
-
 // A pressed pass: the first after a release starts the press at 0 ms, later
 // ones add a pass. Answers whether the press is now longer than a short press.
 bool CountPress(bool& released, uint32_t& pressTime, uint32_t shortPressMs) {
@@ -67,31 +29,58 @@ bool IsShortPress(uint32_t pressTime, uint32_t shortPressMs) { return pressTime 
 
 }  // namespace
 
-DspButtonsDimmer1::DspButtonsDimmer1() {
-  AddInputs(1);
+DspButtonsDimmer::DspButtonsDimmer(int32_t inputs) {
+  AddInputs(inputs);
   AddOutputs(1);
-  AddParameter(DspParameter(DspParameterType::Float, 0.3f));  // kShortPress
-  AddParameter(DspParameter(DspParameterType::Float, 3.0f));  // kRampTime
-  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kMinimum
+  AddParameter(DspParameter(DspParameterType::Float, 0.3f));   // kShortPress
+  AddParameter(DspParameter(DspParameterType::Float, 3.0f));   // kRampTime
+  AddParameter(DspParameter(DspParameterType::Float, 0.0f));   // kMinimum
   AddParameter(DspParameter(DspParameterType::Float, 10.0f));  // kMaximum
 }
-DspButtonsDimmer1::~DspButtonsDimmer1() = default;
-bool DspButtonsDimmer1::ApplyParameter(int32_t index, const DspParameter& param) {
+bool DspButtonsDimmer::ApplyParameter(int32_t index, const DspParameter& param) {
   return StoreParameter(index, param);
 }
+DspButtonsDimmer::Settings DspButtonsDimmer::ReadSettings() const {
+  return Settings{Ms(*this, kShortPress), Ms(*this, kRampTime), blocks::ParamFloat(*this, kMinimum),
+                  blocks::ParamFloat(*this, kMaximum)};
+}
+
+// One ramp pass: the range over the ramp time in passes, in single precision.
+// A ramp shorter than one pass covers the range in one step.
+double DspButtonsDimmer::Settings::Step() const {
+  uint32_t passes = rampMs / kPassMs;
+  if (passes == 0) passes = 1;
+  return static_cast<double>((maximum - minimum) / static_cast<float>(passes));
+}
+
+void DspButtonsDimmer::RampUp(const Settings& s) {
+  if (s.minimum == 0.0f || level_ != 0.0) {
+    level_ += s.Step();
+  } else {
+    level_ = static_cast<double>(s.minimum);
+  }
+  if (level_ > static_cast<double>(s.maximum)) level_ = static_cast<double>(s.maximum);
+}
+
+void DspButtonsDimmer::RampDown(const Settings& s) {
+  level_ -= s.Step();
+  if (static_cast<double>(s.minimum) > level_) level_ = 0.0;
+}
+
+DspButtonsDimmer1::DspButtonsDimmer1() : DspButtonsDimmer(1) {}
 void DspButtonsDimmer1::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   double v = 0.0;
   if (!inputs.GetValue(0, v)) {
     outputs.SetValue(0, 0.0);
     return;
   }
-  const DimmerParams p = ReadDimmerParams(*this, kShortPress, kRampTime, kMinimum, kMaximum);
+  const Settings p = ReadSettings();
   if (IsTrue(v)) {
     if (CountPress(released_, pressTime_, p.shortPressMs)) {
       if (rampDown_) {
-        RampDown(level_, p);
+        RampDown(p);
       } else {
-        RampUp(level_, p);
+        RampUp(p);
       }
     }
   } else {
@@ -114,18 +103,7 @@ void DspButtonsDimmer1::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   outputs.SetValue(0, level_);
 }
 
-DspButtonsDimmer2::DspButtonsDimmer2() {
-  AddInputs(2);
-  AddOutputs(1);
-  AddParameter(DspParameter(DspParameterType::Float, 0.3f));  // kShortPress
-  AddParameter(DspParameter(DspParameterType::Float, 3.0f));  // kRampTime
-  AddParameter(DspParameter(DspParameterType::Float, 0.0f));  // kMinimum
-  AddParameter(DspParameter(DspParameterType::Float, 10.0f));  // kMaximum
-}
-DspButtonsDimmer2::~DspButtonsDimmer2() = default;
-bool DspButtonsDimmer2::ApplyParameter(int32_t index, const DspParameter& param) {
-  return StoreParameter(index, param);
-}
+DspButtonsDimmer2::DspButtonsDimmer2() : DspButtonsDimmer(2) {}
 void DspButtonsDimmer2::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   double up = 0.0;
   double down = 0.0;
@@ -135,9 +113,9 @@ void DspButtonsDimmer2::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
     outputs.SetValue(0, 0.0);
     return;
   }
-  const DimmerParams p = ReadDimmerParams(*this, kShortPress, kRampTime, kMinimum, kMaximum);
+  const Settings p = ReadSettings();
   if (IsTrue(up)) {
-    if (CountPress(upReleased_, upPressTime_, p.shortPressMs)) RampUp(level_, p);
+    if (CountPress(upReleased_, upPressTime_, p.shortPressMs)) RampUp(p);
   } else {
     upReleased_ = true;
     // A long up press keeps its time until the next press starts.
@@ -147,7 +125,7 @@ void DspButtonsDimmer2::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
     }
   }
   if (IsTrue(down)) {
-    if (CountPress(downReleased_, downPressTime_, p.shortPressMs)) RampDown(level_, p);
+    if (CountPress(downReleased_, downPressTime_, p.shortPressMs)) RampDown(p);
   } else {
     downReleased_ = true;
     if (IsShortPress(downPressTime_, p.shortPressMs)) {
