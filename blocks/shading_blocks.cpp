@@ -243,30 +243,45 @@ void DspControlJalousieAngle::Process(DspSignalBus& inputs, DspSignalBus& output
 }
 
 // ---------------------------------------------------------------------------
+// DspControlJalousieButtonBlind
+
+DspControlJalousieButtonBlind::DspControlJalousieButtonBlind() {
+  AddInputs(3);
+  AddOutputs(3);
+}
+bool DspControlJalousieButtonBlind::ApplyParameter(int32_t index, const DspParameter& param) {
+  return StoreParameter(index, param);
+}
+bool DspControlJalousieButtonBlind::PausePass(DspSignalBus& outputs) {
+  if (pause_ == 0) return false;
+  WriteOutputs(outputs, false, false, position_);
+  pause_ = CountDown(pause_);
+  return true;
+}
+void DspControlJalousieButtonBlind::StepUp(uint32_t travelMs) {
+  position_ += BlindStep(travelMs);
+  if (position_ > 100.0) position_ = 100.0;
+}
+void DspControlJalousieButtonBlind::StepDown(uint32_t travelMs) {
+  position_ -= BlindStep(travelMs);
+  if (position_ < 0.0) position_ = 0.0;
+}
+
+// ---------------------------------------------------------------------------
 // DspControlJalousieOneButton
 
 DspControlJalousieOneButton::DspControlJalousieOneButton() {
-  AddInputs(3);
-  AddOutputs(3);
   AddParameter(DspParameter(DspParameterType::Float, 60.0f));  // kUpTravel
   AddParameter(DspParameter(DspParameterType::Float, 60.0f));  // kDownTravel
-  AddParameter(DspParameter(DspParameterType::Float, 1.0f));  // kLongPress
-  AddParameter(DspParameter(DspParameterType::Float, 0.5f));  // kPause
-}
-DspControlJalousieOneButton::~DspControlJalousieOneButton() = default;
-bool DspControlJalousieOneButton::ApplyParameter(int32_t index, const DspParameter& param) {
-  return StoreParameter(index, param);
+  AddParameter(DspParameter(DspParameterType::Float, 1.0f));   // kLongPress
+  AddParameter(DspParameter(DspParameterType::Float, 0.5f));   // kPause
 }
 
 void DspControlJalousieOneButton::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   const bool upLock = ReadTrue(inputs, 1);
   const bool downLock = ReadTrue(inputs, 2);
 
-  if (pause_ != 0) {
-    WriteOutputs(outputs, false, false, position_);
-    pause_ = CountDown(pause_);
-    return;
-  }
+  if (PausePass(outputs)) return;
 
   double button = 0.0;
   const bool hasButton = inputs.GetValue(0, button);
@@ -367,8 +382,7 @@ void DspControlJalousieOneButton::Process(DspSignalBus& inputs, DspSignalBus& ou
       lastDirection_ = 1;
       pause_ = pause;
     }
-    position_ += BlindStep(travel);
-    if (position_ > 100.0) position_ = 100.0;
+    StepUp(travel);
   } else if (down_) {
     const uint32_t travel = ParamMs(*this, kDownTravel);
     ++runCount_;
@@ -378,8 +392,7 @@ void DspControlJalousieOneButton::Process(DspSignalBus& inputs, DspSignalBus& ou
       lastDirection_ = 0;
       pause_ = pause;
     }
-    position_ -= BlindStep(travel);
-    if (position_ < 0.0) position_ = 0.0;
+    StepDown(travel);
   }
 
   WriteOutputs(outputs, up_, down_, position_);
@@ -389,13 +402,7 @@ void DspControlJalousieOneButton::Process(DspSignalBus& inputs, DspSignalBus& ou
 // DspControlJalousieTwoButtons
 
 DspControlJalousieTwoButtons::DspControlJalousieTwoButtons() {
-  AddInputs(3);
-  AddOutputs(3);
   AddParameter(DspParameter(DspParameterType::Float, 60.0f));  // kTravel
-}
-DspControlJalousieTwoButtons::~DspControlJalousieTwoButtons() = default;
-bool DspControlJalousieTwoButtons::ApplyParameter(int32_t index, const DspParameter& param) {
-  return StoreParameter(index, param);
 }
 
 namespace {
@@ -412,11 +419,7 @@ bool EndsMovement(uint32_t pressCount) {
 void DspControlJalousieTwoButtons::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   const bool lock = ReadTrue(inputs, 2);
 
-  if (pause_ != 0) {
-    WriteOutputs(outputs, false, false, position_);
-    pause_ = CountDown(pause_);
-    return;
-  }
+  if (PausePass(outputs)) return;
 
   double upValue = 0.0;
   double downValue = 0.0;
@@ -491,11 +494,9 @@ void DspControlJalousieTwoButtons::Process(DspSignalBus& inputs, DspSignalBus& o
       runCount_ = 0;
     }
     if (up_) {
-      position_ += BlindStep(travel);
-      if (position_ > 100.0) position_ = 100.0;
+      StepUp(travel);
     } else if (down_) {
-      position_ -= BlindStep(travel);
-      if (position_ < 0.0) position_ = 0.0;
+      StepDown(travel);
     }
   }
 

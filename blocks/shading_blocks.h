@@ -41,14 +41,36 @@ class DspControlJalousieAngle : public DspComponent {
   bool downReleased_ = false;
 };
 
+// What the one- and two-button blinds share: three inputs, the up and down
+// outputs with the position, the pause between movements and the count of
+// passes a movement has run.
+class DspControlJalousieButtonBlind : public DspComponent {
+ public:
+  // Only stores.
+  bool ApplyParameter(int32_t index, const DspParameter& param) override;
+
+ protected:
+  DspControlJalousieButtonBlind();
+  // While a pause runs: both directions off, the pause counts down a pass.
+  // Answers whether it ran.
+  bool PausePass(DspSignalBus& outputs);
+  // One step of a movement over the travel time, the position clamped.
+  void StepUp(uint32_t travelMs);
+  void StepDown(uint32_t travelMs);
+
+  bool up_ = false;
+  bool down_ = false;
+  uint32_t runCount_ = 0;  // passes
+  uint32_t pause_ = 0;     // ms
+  double position_ = 0.0;
+};
+
 // Blind on one button that alternates the direction, with up-and-lock and
 // down-and-lock inputs.
-class DspControlJalousieOneButton : public DspComponent {
+class DspControlJalousieOneButton final : public DspControlJalousieButtonBlind {
  public:
   DspControlJalousieOneButton();
-  ~DspControlJalousieOneButton() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
   // 1: the last movement went up, so the next press goes down.
   uint32_t GetLastDirection() const { return lastDirection_; }
@@ -56,38 +78,26 @@ class DspControlJalousieOneButton : public DspComponent {
  private:
   enum Param : uint32_t { kUpTravel, kDownTravel, kLongPress, kPause };
 
-  bool up_ = false;
-  bool down_ = false;
-  uint32_t runCount_ = 0;   // passes
-  uint32_t pause_ = 0;      // ms
   bool released_ = false;
   uint32_t pressTime_ = 0;  // ms
-  double position_ = 0.0;
   bool upLockActive_ = false;
   bool downLockActive_ = false;
   uint32_t lastDirection_ = 0;
 };
 
 // Blind on an up and a down button, with an up-and-lock input.
-class DspControlJalousieTwoButtons : public DspComponent {
+class DspControlJalousieTwoButtons final : public DspControlJalousieButtonBlind {
  public:
   DspControlJalousieTwoButtons();
-  ~DspControlJalousieTwoButtons() override;
   void Process(DspSignalBus& inputs, DspSignalBus& outputs) override;
-  bool ApplyParameter(int32_t index, const DspParameter& param) override;
 
  private:
   enum Param : uint32_t { kTravel };
 
   bool upArmed_ = false;
   bool downArmed_ = false;
-  bool up_ = false;
-  bool down_ = false;
-  uint32_t runCount_ = 0;        // passes
-  uint32_t pause_ = 0;           // ms
   uint32_t upPressCount_ = 0;    // passes
   uint32_t downPressCount_ = 0;  // passes
-  double position_ = 0.0;
   bool lockActive_ = false;
 };
 
