@@ -253,21 +253,24 @@ void DspScriptLuaE8A4::CloseState() {
   luaState_ = nullptr;
 }
 
-void DspScriptLuaE8A4::StartBudget() {
+void DspScriptLuaE8A4::StartBudget(bool load) {
   budget_.spent = false;
   budget_.instructionsLeft = kInstructionBudget;
-  budget_.deadlineUs = blocks::BeginScriptCall(budget_.startUs);
+  budget_.load = load;
+  budget_.deadlineUs = load ? blocks::BeginScriptLoad(budget_.startUs) : blocks::BeginScriptCall(budget_.startUs);
   // With nothing left of the pass, the first instruction stops the call.
   const int every = budget_.deadlineUs > budget_.startUs ? kBudgetCheckInstructions : 1;
   lua_sethook(luaState_, BudgetHook, LUA_MASKCOUNT, every);
 }
 
-void DspScriptLuaE8A4::EndBudget() { blocks::EndScriptCall(budget_.startUs); }
+void DspScriptLuaE8A4::EndBudget() {
+  if (!budget_.load) blocks::EndScriptCall(budget_.startUs);
+}
 
-bool DspScriptLuaE8A4::RunProtected(int (*step)(lua_State*)) {
+bool DspScriptLuaE8A4::RunProtected(int (*step)(lua_State*), bool load) {
   lua_State* L = luaState_;
   const int top = lua_gettop(L);
-  StartBudget();
+  StartBudget(load);
   lua_pushcfunction(L, step);
   lua_pushlightuserdata(L, this);
   const int status = lua_pcall(L, 1, 0, 0);
@@ -327,12 +330,12 @@ bool DspScriptLuaE8A4::LoadScript(const char* text, size_t length) {
   hasOnTimer100ms_ = script.find("onTimer100ms(") != std::string::npos;
   wantMath_ = script.find("math.") != std::string::npos;
 
-  if (!RunProtected(OpenLibrariesStep)) return false;
+  if (!RunProtected(OpenLibrariesStep, true)) return false;
 
   const int top = lua_gettop(L);
   int status = luaL_loadbufferx(L, script.c_str(), script.size(), script.c_str(), "t");
   if (status == LUA_OK) {
-    StartBudget();
+    StartBudget(true);
     status = lua_pcall(L, 0, LUA_MULTRET, 0);
     EndBudget();
   }

@@ -28,6 +28,7 @@ class DspScriptLuaE8A4 : public DspComponent {
     int instructionsLeft = 0;
     uint64_t startUs = 0;
     uint64_t deadlineUs = 0;
+    bool load = false;  // a load's time is not the pass's
   };
 
   DspScriptLuaE8A4();
@@ -61,12 +62,12 @@ class DspScriptLuaE8A4 : public DspComponent {
 
  private:
   void CloseState();
-  // Gives the next protected call fresh budgets; EndBudget charges its time
-  // to the pass.
-  void StartBudget();
+  // Gives the next protected call fresh budgets, a call of the pass or a load;
+  // EndBudget charges a call's time to the pass.
+  void StartBudget(bool load);
   void EndBudget();
-  // Runs a C step under lua_pcall with the instruction budget; false on error.
-  bool RunProtected(int (*step)(lua_State*));
+  // Runs a C step under lua_pcall with the budgets; false on error.
+  bool RunProtected(int (*step)(lua_State*), bool load = false);
   bool CallScriptFunction(const char* name);
 
   static int OpenLibrariesStep(lua_State* L);

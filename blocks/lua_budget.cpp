@@ -17,6 +17,11 @@ uint64_t BeginScriptCall(uint64_t& startUs) {
   return startUs + budget;
 }
 
+uint64_t BeginScriptLoad(uint64_t& startUs) {
+  startUs = dev_monotonic_us();
+  return startUs + kScriptCallBudgetUs;
+}
+
 void EndScriptCall(uint64_t startUs) {
   const uint64_t spent = dev_monotonic_us() - startUs;
   g_passLeftUs = spent < g_passLeftUs ? g_passLeftUs - spent : 0;

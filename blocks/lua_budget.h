@@ -20,6 +20,11 @@ uint64_t BeginScriptCall(uint64_t& startUs);
 // Ends a call that started at `startUs`: its time is taken from the pass's budget.
 void EndScriptCall(uint64_t startUs);
 
+// Starts the run of a script's chunk when it is loaded: its own budget only,
+// so a script set while the pass has nothing left still starts. Nothing is
+// taken from the pass.
+uint64_t BeginScriptLoad(uint64_t& startUs);
+
 // True when the elapsed-time clock has reached `deadlineUs`.
 bool ScriptDeadlinePassed(uint64_t deadlineUs);
 

@@ -104,4 +104,16 @@ TEST_F(ScriptTimeBudget, ScriptsOfOnePassShareOneBudgetAndThePassGoesOn) {
   EXPECT_GT(dev_holding_regs[0], firstRounds);
 }
 
+TEST_F(ScriptTimeBudget, ScriptLoadedAfterThePassBudgetIsSpentStillStarts) {
+  // Scripts that never return use up what the pass has.
+  for (int k = 0; k < 8; ++k) {
+    DspScriptLuaE8A4* b = Make(EndlessRounds(""));
+    ASSERT_NE(b, nullptr);
+    StepA1(*b);
+  }
+  DspScriptLuaE8A4* late = Make("x = 0\nfor i = 1, 20 do x = x + i end\n" + scripttest::A1Is("E1 * 2"));
+  ASSERT_NE(late, nullptr);
+  EXPECT_TRUE(late->IsScriptOk()) << "its chunk ran on a budget of its own";
+}
+
 }  // namespace
