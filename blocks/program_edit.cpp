@@ -99,12 +99,14 @@ void SetBlockParameter(DspCircuit* circuit) {
   }
   DspComponent* block = circuit != nullptr ? circuit->GetComponentById(Arg(0)) : nullptr;
   if (block == nullptr) return;
-  // Judged before the store: applying a script text restarts its interpreter.
-  if (const DspParameter* old = block->GetParameter(index)) {
-    const uint32_t before = ProgramImageWords();
-    if (!Fits(before, before - ParameterWords(*old) + ParameterWords(value))) return;
-  }
-  block->SetParameter(index, value);
+  const DspParameter* current = block->GetParameter(index);
+  if (current == nullptr) return;
+  // Judged before the store, since applying a script text restarts its
+  // interpreter; measured again after it in case the block stored another value.
+  const uint32_t before = ProgramImageWords();
+  if (!Fits(before, before - ParameterWords(*current) + ParameterWords(value))) return;
+  const DspParameter old = *current;
+  if (block->SetParameter(index, value) && !Fits(before, ProgramImageWords())) block->SetParameter(index, old);
 }
 
 void AddBlock(uint16_t selector, DspCircuit& selected) {
