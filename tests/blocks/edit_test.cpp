@@ -2,6 +2,7 @@
 
 
 #include "blocks/global_signals.h"
+#include "blocks/program_image.h"
 #include "tests/blocks/block_test_support.h"
 
 namespace {
@@ -321,6 +322,31 @@ TEST_F(EditTest, EditsThatWouldNotFitTheImageAreRefused) {
   want.Circuits()[0].blocks[2].params[0] = Param::Float(4.5f);
   EXPECT_EQ(ImageAreaWords(), want.Words());
   EXPECT_EQ(dev_holding_regs[HR_EDIT_CIRCUIT], 0);
+}
+
+// A block that stores every text it is given twice over.
+class DoublingTextBlock : public DspComponent {
+ public:
+  DoublingTextBlock() { AddParameter(DspParameter(DspParameterType::String, std::string("t"))); }
+  bool ApplyParameter(int32_t index, const DspParameter& param) override {
+    const std::string* text = param.GetString();
+    if (text == nullptr) return StoreParameter(index, param);
+    return StoreParameter(index, DspParameter(DspParameterType::String, *text + *text));
+  }
+};
+
+TEST_F(EditTest, ParameterStoredLargerThanGivenIsUndoneWhenItDoesNotFit) {
+  Load(FullProgram(10));
+  ASSERT_TRUE(GetBlockCircuit(0)->AddComponent(new DoublingTextBlock(), 7));  // 8 words: 2 left
+  Select(0);
+  EditText("abcd");  // 2 words more given, 4 more stored
+  Run(10, 7, 16, 0);
+  EXPECT_NE(*Block(0, 7)->GetParameter(0)->GetString(), "abcdabcd");
+  // The old value, applied again, leaves a program that the save writes whole.
+  dev_holding_regs[HR_PROGRAM_IMAGE] = 0;
+  SaveBlockProgram();
+  EXPECT_EQ(ImageAreaWords().size(), blocks::ProgramImageWords());
+  EXPECT_LE(blocks::ProgramImageWords(), HR_PROGRAM_IMAGE_WORDS);
 }
 
 TEST_F(EditTest, EditThatJustFitsTheImageIsMade) {
