@@ -7,6 +7,7 @@
 
 #include "blocks/block_convert.h"
 #include "blocks/blocks.h"
+#include "blocks/lua_budget.h"
 #include "device/clock.h"
 #include "device/heap.h"
 #include "device/registers.h"
@@ -28,18 +29,26 @@ const char* const kOutputNames[DspScriptLuaE8A4::kOutputCount] = {"A1", "A2", "A
 // gauge; a size of 0 releases the block and answers null.
 void* ScriptHeapResize(void* block, size_t size) { return dev_realloc(block, size); }
 
-// Error value raised when a call has used up its instructions; no allocation
-// is needed to raise it.
+// Error value raised when a call has used up a budget; no allocation is
+// needed to raise it.
 char g_budgetError;
 
-// The state's extra space holds the address of its block's budget flag.
-bool& BudgetSpent(lua_State* L) { return **static_cast<bool**>(lua_getextraspace(L)); }
+using CallBudget = DspScriptLuaE8A4::CallBudget;
 
-// Fires once the budget of a call is spent. From then on every instruction
-// raises again, so a script that catches the error with pcall cannot go on.
+// The state's extra space holds the address of its block's call budget.
+CallBudget& BudgetOf(lua_State* L) { return **static_cast<CallBudget**>(lua_getextraspace(L)); }
+
+// Runs every kBudgetCheckInstructions instructions and stops the call once its
+// instructions or its time are used up. From then on every instruction raises
+// again, so a script that catches the error with pcall cannot go on.
 void BudgetHook(lua_State* L, lua_Debug*) {
-  BudgetSpent(L) = true;
-  lua_sethook(L, BudgetHook, LUA_MASKCOUNT, 1);
+  CallBudget& budget = BudgetOf(L);
+  if (!budget.spent) {
+    budget.instructionsLeft -= DspScriptLuaE8A4::kBudgetCheckInstructions;
+    if (budget.instructionsLeft > 0 && !blocks::ScriptDeadlinePassed(budget.deadlineUs)) return;
+    budget.spent = true;
+    lua_sethook(L, BudgetHook, LUA_MASKCOUNT, 1);
+  }
   lua_pushlightuserdata(L, &g_budgetError);
   lua_error(L);
 }
@@ -48,7 +57,7 @@ void BudgetHook(lua_State* L, lua_Debug*) {
 // with hooks still off, so once the budget is spent the script's handler is
 // not run and the error passes unchanged.
 int GuardedHandler(lua_State* L) {
-  if (BudgetSpent(L)) return 1;
+  if (BudgetOf(L).spent) return 1;
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
   lua_call(L, lua_gettop(L) - 1, 1);
@@ -244,18 +253,28 @@ void DspScriptLuaE8A4::CloseState() {
   luaState_ = nullptr;
 }
 
-void DspScriptLuaE8A4::StartBudget() {
-  budgetSpent_ = false;
-  lua_sethook(luaState_, BudgetHook, LUA_MASKCOUNT, kInstructionBudget);
+void DspScriptLuaE8A4::StartBudget(bool load) {
+  budget_.spent = false;
+  budget_.instructionsLeft = kInstructionBudget;
+  budget_.load = load;
+  budget_.deadlineUs = load ? blocks::BeginScriptLoad(budget_.startUs) : blocks::BeginScriptCall(budget_.startUs);
+  // With nothing left of the pass, the first instruction stops the call.
+  const int every = budget_.deadlineUs > budget_.startUs ? kBudgetCheckInstructions : 1;
+  lua_sethook(luaState_, BudgetHook, LUA_MASKCOUNT, every);
 }
 
-bool DspScriptLuaE8A4::RunProtected(int (*step)(lua_State*)) {
+void DspScriptLuaE8A4::EndBudget() {
+  if (!budget_.load) blocks::EndScriptCall(budget_.startUs);
+}
+
+bool DspScriptLuaE8A4::RunProtected(int (*step)(lua_State*), bool load) {
   lua_State* L = luaState_;
   const int top = lua_gettop(L);
-  StartBudget();
+  StartBudget(load);
   lua_pushcfunction(L, step);
   lua_pushlightuserdata(L, this);
   const int status = lua_pcall(L, 1, 0, 0);
+  EndBudget();
   lua_settop(L, top);
   return status == LUA_OK;
 }
@@ -301,7 +320,7 @@ bool DspScriptLuaE8A4::LoadScript(const char* text, size_t length) {
   lua_State* L = lua_newstate(ScriptLuaAlloc, &allocatedBytes_);
   if (L == nullptr) return false;
   luaState_ = L;
-  *static_cast<bool**>(lua_getextraspace(L)) = &budgetSpent_;
+  *static_cast<CallBudget**>(lua_getextraspace(L)) = &budget_;
 
   // The text up to its first NUL, as a C string is read.
   const char* nul = text != nullptr ? static_cast<const char*>(std::memchr(text, '\0', length)) : nullptr;
@@ -311,13 +330,14 @@ bool DspScriptLuaE8A4::LoadScript(const char* text, size_t length) {
   hasOnTimer100ms_ = script.find("onTimer100ms(") != std::string::npos;
   wantMath_ = script.find("math.") != std::string::npos;
 
-  if (!RunProtected(OpenLibrariesStep)) return false;
+  if (!RunProtected(OpenLibrariesStep, true)) return false;
 
   const int top = lua_gettop(L);
   int status = luaL_loadbufferx(L, script.c_str(), script.size(), script.c_str(), "t");
   if (status == LUA_OK) {
-    StartBudget();
+    StartBudget(true);
     status = lua_pcall(L, 0, LUA_MULTRET, 0);
+    EndBudget();
   }
   lua_settop(L, top);
   scriptOk_ = status == LUA_OK;

@@ -17,8 +17,19 @@ class DspScriptLuaE8A4 : public DspComponent {
   static constexpr size_t kAliasSize = 32;  // 31 characters and the NUL
   static constexpr int32_t kHeapLimit = 30000;
   // Lua instructions one call of the script may run before it is stopped
-  // like a failed call.
+  // like a failed call; its time budgets are in blocks/lua_budget.h. Both are
+  // checked every kBudgetCheckInstructions instructions.
   static constexpr int kInstructionBudget = 1000000;
+  static constexpr int kBudgetCheckInstructions = 100;
+
+  // What the running call may still use; the state's extra space points here.
+  struct CallBudget {
+    bool spent = false;  // the call used up a budget
+    int instructionsLeft = 0;
+    uint64_t startUs = 0;
+    uint64_t deadlineUs = 0;
+    bool load = false;  // a load's time is not the pass's
+  };
 
   DspScriptLuaE8A4();
   ~DspScriptLuaE8A4() override;
@@ -51,10 +62,12 @@ class DspScriptLuaE8A4 : public DspComponent {
 
  private:
   void CloseState();
-  // Gives the next protected call a fresh instruction budget.
-  void StartBudget();
-  // Runs a C step under lua_pcall with the instruction budget; false on error.
-  bool RunProtected(int (*step)(lua_State*));
+  // Gives the next protected call fresh budgets, a call of the pass or a load;
+  // EndBudget charges a call's time to the pass.
+  void StartBudget(bool load);
+  void EndBudget();
+  // Runs a C step under lua_pcall with the budgets; false on error.
+  bool RunProtected(int (*step)(lua_State*), bool load = false);
   bool CallScriptFunction(const char* name);
 
   static int OpenLibrariesStep(lua_State* L);
@@ -73,7 +86,7 @@ class DspScriptLuaE8A4 : public DspComponent {
   int32_t allocatedBytes_ = 0;
   bool wantMath_ = false;            // the text mentions "math."
   const char* pendingCall_ = nullptr;  // function name for CallbackStep
-  bool budgetSpent_ = false;           // the running call used up its budget
+  CallBudget budget_;
 };
 
 // The interpreter's allocation function; `ud` points at the byte count of the

@@ -75,6 +75,11 @@ void WriteMonitor(uint16_t index, DspCircuit& circuit) {
   dev_input_regs[IR_MON_COUNT] = static_cast<uint16_t>(pos);
 }
 
+// The running program must always fit the image area, so that a save writes
+// it whole: an edit that would take it from `before` words to more than the
+// area holds is refused. A program already too large may still shrink.
+bool Fits(uint32_t before, uint32_t after) { return after <= HR_PROGRAM_IMAGE_WORDS || after <= before; }
+
 void SetBlockParameter(DspCircuit* circuit) {
   const uint16_t type = Arg(1);
   const int32_t index = Arg(2);
@@ -93,25 +98,83 @@ void SetBlockParameter(DspCircuit* circuit) {
     return;
   }
   DspComponent* block = circuit != nullptr ? circuit->GetComponentById(Arg(0)) : nullptr;
-  if (block != nullptr) block->SetParameter(index, value);
+  if (block == nullptr) return;
+  const DspParameter* current = block->GetParameter(index);
+  if (current == nullptr) return;
+  // Judged before the store, since applying a script text restarts its
+  // interpreter; measured again after it in case the block stored another value.
+  const uint32_t before = ProgramImageWords();
+  if (!Fits(before, before - ParameterWords(*current) + ParameterWords(value))) return;
+  const DspParameter old = *current;
+  if (block->SetParameter(index, value) && !Fits(before, ProgramImageWords())) block->SetParameter(index, old);
 }
 
-// Answers false when the pass must end with the command left pending.
+void AddBlock(uint16_t selector, DspCircuit& selected) {
+  const uint32_t before = ProgramImageWords();
+  DspComponent* b = CreateBlock(selector, Arg(0), Arg(1));
+  if (b == nullptr) return;
+  b->SetPosition(Arg(2), Arg(3));
+  b->SetName(std::string());
+  if (!Fits(before, ProgramImageWords())) {
+    selected.RemoveComponent(b);
+    delete b;
+  }
+}
+
+void ConnectWire(DspCircuit& selected) {
+  const uint32_t before = ProgramImageWords();
+  const int16_t output = static_cast<int16_t>(Arg(1));
+  const int16_t input = static_cast<int16_t>(Arg(3));
+  if (!selected.ConnectOutputToInput(Arg(0), output, Arg(2), input)) return;
+  // Only a new wire makes the program larger; taking it away again restores it.
+  if (!Fits(before, ProgramImageWords())) selected.DisconnectOutputFromInput(Arg(0), output, Arg(2), input);
+}
+
+template <typename Named>
+void Rename(Named& named, const std::string& name) {
+  const uint32_t before = ProgramImageWords();
+  if (Fits(before, before - NameWords(named.GetName()) + NameWords(name))) named.SetName(name);
+}
+
+// A circuit not in use is made empty, so that no block hides in it unseen.
+void CreateCircuit(DspCircuit& c) {
+  if (c.IsUsed()) {
+    dev_input_regs[IR_MON_COUNT] = 0;
+    c.SetName(std::string());
+    return;
+  }
+  DestroyCircuitBlocks(c);
+  const uint32_t before = ProgramImageWords();
+  const std::string name = c.GetName();
+  c.SetUsed();
+  c.SetName(std::string());
+  if (!Fits(before, ProgramImageWords())) {
+    c.ClearUsed();
+    c.SetName(name);
+    return;
+  }
+  dev_input_regs[IR_MON_COUNT] = 0;
+}
+
+// A circuit that exists and is in use; null for any other index.
+DspCircuit* UsedCircuit(uint16_t index) {
+  DspCircuit* c = GetBlockCircuit(index);
+  return c != nullptr && c->IsUsed() ? c : nullptr;
+}
+
+// Answers false when the pass must end with the command left pending. Commands
+// on a circuit that is not in use change nothing, as for one that does not
+// exist; `selected` is null then.
 bool RunCommand(uint16_t command, uint16_t selector, DspCircuit* selected) {
   switch (command) {
-    case kAddBlock: {
+    case kAddBlock:
       if (IsLoadAborted()) return false;
-      if (selected == nullptr) break;
-      if (DspComponent* b = CreateBlock(selector, Arg(0), Arg(1))) {
-        b->SetPosition(Arg(2), Arg(3));
-        b->SetName(std::string());
-      }
+      if (selected != nullptr) AddBlock(selector, *selected);
       break;
-    }
     case kRenameBlock: {
       std::string text;
       if (!EditText(text) || selected == nullptr) break;
-      if (DspComponent* b = selected->GetComponentById(Arg(0))) b->SetName(text);
+      if (DspComponent* b = selected->GetComponentById(Arg(0))) Rename(*b, text);
       break;
     }
     case kMoveBlock:
@@ -126,8 +189,7 @@ bool RunCommand(uint16_t command, uint16_t selector, DspCircuit* selected) {
       }
       break;
     case kConnectWire:
-      if (selected == nullptr) break;
-      selected->ConnectOutputToInput(Arg(0), static_cast<int16_t>(Arg(1)), Arg(2), static_cast<int16_t>(Arg(3)));
+      if (selected != nullptr) ConnectWire(*selected);
       break;
     case kDisconnectWire:
       if (selected == nullptr) break;
@@ -135,24 +197,18 @@ bool RunCommand(uint16_t command, uint16_t selector, DspCircuit* selected) {
                                           static_cast<int16_t>(Arg(3)));
       break;
     case kCreateCircuit:
-      if (DspCircuit* c = GetBlockCircuit(Arg(0))) {
-        dev_input_regs[IR_MON_COUNT] = 0;
-        c->SetUsed();
-        c->SetName(std::string());
-      }
+      if (DspCircuit* c = GetBlockCircuit(Arg(0))) CreateCircuit(*c);
       break;
     case kRenameCircuit: {
       std::string text;
       if (!EditText(text)) break;
-      if (DspCircuit* c = GetBlockCircuit(Arg(0))) c->SetName(text);
+      if (DspCircuit* c = UsedCircuit(Arg(0))) Rename(*c, text);
       break;
     }
     case kClearCircuit:
-      if (DspCircuit* c = GetBlockCircuit(Arg(0))) {
-        if (c->IsUsed()) {
-          DestroyCircuitBlocks(*c);
-          c->ClearUsed();
-        }
+      if (DspCircuit* c = UsedCircuit(Arg(0))) {
+        DestroyCircuitBlocks(*c);
+        c->ClearUsed();
       }
       break;
     case kSetBlockParameter:
@@ -170,10 +226,10 @@ bool RunCommand(uint16_t command, uint16_t selector, DspCircuit* selected) {
 }  // namespace
 
 bool ServeEditWindow(uint16_t selector) {
-  // A selector of 30..65534, or a circuit that does not exist, selects nothing:
-  // no monitor, and the commands on the selected circuit do nothing.
-  DspCircuit* selected = GetBlockCircuit(selector);
-  if (selected != nullptr && selected->IsUsed()) WriteMonitor(selector, *selected);
+  // A selector of 30..65534, or a circuit that does not exist or is not in use,
+  // selects nothing: no monitor, and the commands on the selected circuit do nothing.
+  DspCircuit* selected = UsedCircuit(selector);
+  if (selected != nullptr) WriteMonitor(selector, *selected);
   if (!RunCommand(dev_holding_regs[HR_EDIT_COMMAND], selector, selected)) return false;
   dev_holding_regs[HR_EDIT_COMMAND] = 0;
   return true;

@@ -110,13 +110,15 @@ void BuildBlock(uint16_t circuitIndex, const BlockRecord& rec) {
   for (const auto& p : rec.params) block->SetParameter(p.first, p.second);
 }
 
-// Bounded writing position; remembers an overflow instead of writing past the end.
+// Bounded writing position; remembers an overflow instead of writing past the
+// end, and counts the words the whole image needs, written or not.
 class ImageWriter {
  public:
   ImageWriter(uint16_t* dest, uint32_t capacity) : dest_(dest), capacity_(capacity) {}
 
   void Put(uint16_t w) {
-    if (pos_ < capacity_) {
+    ++needed_;
+    if (!overflow_ && pos_ < capacity_) {
       dest_[pos_++] = w;
     } else {
       overflow_ = true;
@@ -124,13 +126,13 @@ class ImageWriter {
   }
 
   void PutText(const std::string& text) {
-    if (overflow_) return;
-    const uint32_t n = PackTextToWords(dest_ + pos_, capacity_ - pos_, text.c_str());
-    if (n == 0) {
+    const uint32_t n = static_cast<uint32_t>(std::strlen(text.c_str()) / 2 + 1);
+    needed_ += n;
+    if (overflow_ || n > capacity_ - pos_) {
       overflow_ = true;
-    } else {
-      pos_ += n;
+      return;
     }
+    pos_ += PackTextToWords(dest_ + pos_, capacity_ - pos_, text.c_str());
   }
 
   // A name whose packed form would start with 0xFFFF (two leading 0xFF bytes)
@@ -158,11 +160,13 @@ class ImageWriter {
 
   uint32_t Position() const { return pos_; }
   bool Overflow() const { return overflow_; }
+  uint32_t Needed() const { return needed_; }
 
  private:
   uint16_t* dest_;
   uint32_t capacity_;
   uint32_t pos_ = 0;
+  uint32_t needed_ = 0;
   bool overflow_ = false;
 };
 
@@ -197,7 +201,7 @@ void WriteCircuit(ImageWriter& out, uint16_t index, const DspCircuit& c) {
   out.PutName(c.GetName());
   const int32_t count = c.GetComponentCount();
   out.Put(static_cast<uint16_t>(count));
-  for (int32_t i = 0; i < count && !out.Overflow(); ++i) {
+  for (int32_t i = 0; i < count; ++i) {
     const DspComponent* b = c.GetComponent(i);
     out.Put(b->GetId());
     out.Put(b->GetTypeId());
@@ -211,7 +215,7 @@ void WriteCircuit(ImageWriter& out, uint16_t index, const DspCircuit& c) {
   // Wires grouped by target block in list order, by input index within a block.
   const uint32_t countAt = out.Reserve();
   uint16_t wires = 0;
-  for (int32_t i = 0; i < count && !out.Overflow(); ++i) {
+  for (int32_t i = 0; i < count; ++i) {
     const DspComponent* b = c.GetComponent(i);
     const DspWireBus& bus = b->GetInputWires();
     const int32_t wireCount = bus.GetWireCount();
@@ -229,6 +233,20 @@ void WriteCircuit(ImageWriter& out, uint16_t index, const DspCircuit& c) {
     }
   }
   out.Patch(countAt, wires);
+}
+
+void WriteProgram(ImageWriter& out) {
+  const uint32_t countAt = out.Reserve();
+  const uint32_t circuitsAt = out.Reserve();
+  uint16_t used = 0;
+  for (uint16_t i = 0; i < kBlockCircuitCount; ++i) {
+    const DspCircuit* c = GetBlockCircuit(i);
+    if (c == nullptr || !c->IsUsed()) continue;
+    ++used;
+    WriteCircuit(out, i, *c);
+  }
+  out.Patch(countAt, static_cast<uint16_t>(out.Position() - 1));
+  out.Patch(circuitsAt, used);
 }
 
 }  // namespace
@@ -299,19 +317,26 @@ void ReadProgramImage(const uint16_t* image, uint32_t words) {
 
 uint32_t WriteProgramImage(uint16_t* dest, uint32_t capacity) {
   ImageWriter out(dest, capacity);
-  const uint32_t countAt = out.Reserve();
-  const uint32_t circuitsAt = out.Reserve();
-  uint16_t used = 0;
-  for (uint16_t i = 0; i < kBlockCircuitCount && !out.Overflow(); ++i) {
-    const DspCircuit* c = GetBlockCircuit(i);
-    if (c == nullptr || !c->IsUsed()) continue;
-    ++used;
-    WriteCircuit(out, i, *c);
-  }
-  if (out.Overflow()) return 0;
-  out.Patch(countAt, static_cast<uint16_t>(out.Position() - 1));
-  out.Patch(circuitsAt, used);
-  return out.Position();
+  WriteProgram(out);
+  return out.Overflow() ? 0 : out.Position();
+}
+
+uint32_t ProgramImageWords() {
+  ImageWriter out(nullptr, 0);
+  WriteProgram(out);
+  return out.Needed();
+}
+
+uint32_t NameWords(const std::string& name) {
+  ImageWriter out(nullptr, 0);
+  out.PutName(name);
+  return out.Needed();
+}
+
+uint32_t ParameterWords(const DspParameter& param) {
+  ImageWriter out(nullptr, 0);
+  WriteParameter(out, param);
+  return out.Needed();
 }
 
 }  // namespace blocks

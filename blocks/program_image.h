@@ -3,8 +3,11 @@
 // Block program image: packed texts and the reading and writing of the
 // circuits in the image area HR[10670..20669].
 #include <cstdint>
+#include <string>
 
 #include "device/registers.h"
+
+class DspParameter;
 
 namespace blocks {
 
@@ -33,5 +36,12 @@ void ReadProgramImage(const uint16_t* image, uint32_t words);
 // written (word 0 included), or 0 when the program needs more than capacity;
 // dest may then hold a partial image.
 uint32_t WriteProgramImage(uint16_t* dest, uint32_t capacity);
+
+// Words the running program's image takes, word 0 included, whether or not it
+// fits the area.
+uint32_t ProgramImageWords();
+// Words of a name record and of a parameter record (type word and value).
+uint32_t NameWords(const std::string& name);
+uint32_t ParameterWords(const DspParameter& param);
 
 }  // namespace blocks

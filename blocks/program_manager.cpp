@@ -7,6 +7,7 @@
 #include "blocks/block_convert.h"
 #include "blocks/block_factory.h"
 #include "blocks/global_signals.h"
+#include "blocks/lua_budget.h"
 #include "blocks/program_image.h"
 #include "device/registers.h"
 #include "engine/engine.h"
@@ -72,6 +73,7 @@ void blocks::LoadBlockProgramWords(const uint16_t* image, uint32_t words) {
   // Old blocks go first, so that the new ones claim the slots they freed.
   DestroyProgram();
   ClearGlobalSignals(false);
+  BeginScriptPass();
   for (DspCircuit*& c : g_circuits) {
     if (!IsLoadAborted()) c = new DspCircuit();
   }
@@ -84,6 +86,7 @@ void UnloadBlockProgram() {
   g_nextBlockTickMs = 0;
   g_monitorActive = true;
   g_heapBytesTotal = 0;
+  blocks::BeginScriptPass();
 }
 
 void SetHeapUsage(int32_t bytes) { g_heapBytesTotal = bytes; }
@@ -97,6 +100,7 @@ int32_t GetHeapUsagePercent() {
 
 void TickBlockProgram(uint64_t tick) {
   if (tick < g_nextBlockTickMs) return;
+  blocks::BeginScriptPass();
   for (DspCircuit* c : g_circuits) {
     if (c == nullptr || c->GetComponentCount() == 0) continue;
     c->Tick();

@@ -6,19 +6,34 @@
 #include "device/clock.h"
 #include "device/registers.h"
 
-uint64_t dev_tick_start_ms;
+uint64_t dev_tick_start_us;
 uint64_t dev_clock_next_ms;
 
 namespace {
 
 dev_time_source_fn time_source;
+dev_time_source_fn monotonic_source;
 bool tick_started;
+uint64_t monotonic_last_us;
 
 uint64_t HostClockMs() {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
   if (ts.tv_sec < 0) return 0;
   return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+uint64_t HostMonotonicUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  if (ts.tv_sec < 0) return 0;
+  return static_cast<uint64_t>(ts.tv_sec) * 1000000u + static_cast<uint64_t>(ts.tv_nsec) / 1000u;
+}
+
+uint64_t MonotonicReadingUs() {
+  if (monotonic_source != nullptr) return monotonic_source();
+  if (time_source != nullptr) return time_source() * 1000u;
+  return HostMonotonicUs();
 }
 
 // Writes v in decimal, at least `width` digits, and answers the new end.
@@ -43,19 +58,36 @@ void PutTruncated(char* buffer, const char* text, size_t length, size_t limit) {
 
 }  // namespace
 
-void dev_set_time_source_for_test(dev_time_source_fn source) { time_source = source; }
+// A new source starts its own readings: the last one of the old source is no floor for it.
+void dev_set_time_source_for_test(dev_time_source_fn ms_source) {
+  time_source = ms_source;
+  monotonic_source = nullptr;
+  monotonic_last_us = 0;
+}
+
+void dev_set_monotonic_clock_for_test(dev_time_source_fn us_source) {
+  monotonic_source = us_source;
+  monotonic_last_us = 0;
+}
 
 uint64_t dev_time_ms() { return time_source != nullptr ? time_source() : HostClockMs(); }
 
 uint64_t dev_seconds_now() { return dev_time_ms() / 1000u; }
 
+uint64_t dev_monotonic_us() {
+  // A source that goes back (only a test's can) holds the last reading.
+  const uint64_t now = MonotonicReadingUs();
+  if (now > monotonic_last_us) monotonic_last_us = now;
+  return monotonic_last_us;
+}
+
 uint64_t dev_tick_ms() {
+  const uint64_t now = dev_monotonic_us();
   if (!tick_started) {
-    dev_tick_start_ms = dev_time_ms();
+    dev_tick_start_us = now;
     tick_started = true;
   }
-  uint64_t now = dev_time_ms();
-  return now > dev_tick_start_ms ? now - dev_tick_start_ms : 0;
+  return now > dev_tick_start_us ? (now - dev_tick_start_us) / 1000u : 0;
 }
 
 void dev_clock_refresh(int32_t offset) {
@@ -106,6 +138,7 @@ void dev_time_string(char* buffer) {
 
 void dev_tick_reset_for_test() {
   tick_started = false;
-  dev_tick_start_ms = 0;
+  dev_tick_start_us = 0;
+  monotonic_last_us = 0;
   dev_clock_next_ms = 0;
 }

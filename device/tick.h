@@ -1,24 +1,31 @@
 // Millisecond tick and device clock.
 //
-// Every reading of the host's clock goes through one time source: milliseconds
-// since 1970-01-01 UTC. Calendar seconds are taken from the same reading, so a
-// test that installs its own source steps both the tick and the clock.
+// Two clocks of the host: the wall clock gives the calendar (clock registers,
+// date and time texts), the monotonic clock gives elapsed time (the tick and
+// the script budgets). A step of the wall clock, as NTP or the user makes it,
+// moves the calendar at its next refresh and never the tick.
 #pragma once
 #include <cstdint>
 
 using dev_time_source_fn = uint64_t (*)();
 
-// Null restores the host's wall clock.
-void dev_set_time_source_for_test(dev_time_source_fn source);
+// A test clock in milliseconds for both sides: the wall clock reads it, and
+// elapsed time follows it (never going back). Null restores the host's clocks.
+void dev_set_time_source_for_test(dev_time_source_fn ms_source);
+// A test clock for elapsed time only, in microseconds, so that the wall clock
+// can be stepped on its own. Null lets elapsed time follow the source above.
+void dev_set_monotonic_clock_for_test(dev_time_source_fn us_source);
 
-// Milliseconds since 1970-01-01 UTC: seconds x 1000 plus the milliseconds of
-// the current second.
+// Wall clock: milliseconds since 1970-01-01 UTC, seconds x 1000 plus the
+// milliseconds of the current second.
 uint64_t dev_time_ms();
-// Seconds since 1970-01-01 UTC.
+// Wall clock: seconds since 1970-01-01 UTC.
 uint64_t dev_seconds_now();
 
-// Milliseconds since the first call; 0 when the host clock stands before the
-// first reading.
+// Elapsed time in microseconds from an arbitrary origin; never goes back.
+uint64_t dev_monotonic_us();
+
+// Milliseconds of elapsed time since the first call; never goes back.
 uint64_t dev_tick_ms();
 
 // Refreshes IR[34..40] and dev_clock when 100 ms have passed since the last
@@ -30,7 +37,8 @@ void dev_clock_refresh(int32_t offset);
 void dev_date_string(char* buffer);
 void dev_time_string(char* buffer);
 
-extern uint64_t dev_tick_start_ms;
+// dev_monotonic_us() at the first call of dev_tick_ms.
+extern uint64_t dev_tick_start_us;
 extern uint64_t dev_clock_next_ms;
 
 // Puts the tick and the clock schedule back to their state at load.

@@ -2,6 +2,7 @@
 
 
 #include "blocks/global_signals.h"
+#include "blocks/program_image.h"
 #include "tests/blocks/block_test_support.h"
 
 namespace {
@@ -215,19 +216,152 @@ TEST_F(EditTest, ClearCircuitLeavesUnusedCircuitsAlone) {
   EXPECT_FALSE(blocks::GetGlobalSignalSlot(0).used);  // the publisher of circuit 0 is destroyed
 }
 
-TEST_F(EditTest, CreateCircuitKeepsBlocksAndIsNotMonitoredUntilSelected) {
+TEST_F(EditTest, CreateCircuitGivesAnEmptyCircuitNotMonitoredUntilSelected) {
   Load(StartProgram());
-  ASSERT_NE(CreateBlock(6, 1, kDecimal), nullptr);
+  ASSERT_NE(CreateBlock(6, 1, kGlobalInput), nullptr);  // a block left in a circuit not in use
   Select(0);
   Run(7, 6);
   EXPECT_TRUE(GetBlockCircuit(6)->IsUsed());
-  EXPECT_EQ(GetBlockCircuit(6)->GetComponentCount(), 1);
+  EXPECT_EQ(GetBlockCircuit(6)->GetComponentCount(), 0);
   EXPECT_EQ(dev_input_regs[IR_MON_COUNT], 0);
   Pass();
   EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{0, 1, 1, 0x0000, 0x4000}));  // circuit 0 is still shown
   Select(6);
+  Run(1, 4, kDecimal, 0, 0);
   Pass();
-  EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{6, 1, 1, 0x0000, 0x3F80}));
+  EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{6, 4, 1, 0x0000, 0x3F80}));
+  // On a circuit in use it clears the name and keeps the blocks.
+  Run(7, 0);
+  EXPECT_EQ(GetBlockCircuit(0)->GetName(), "");
+  EXPECT_EQ(GetBlockCircuit(0)->GetComponentCount(), 3);
+}
+
+TEST_F(EditTest, EditsOnACircuitNotInUseChangeNothing) {
+  Load(StartProgram());
+  // Blocks left in circuit 6, which is not in use, as if an edit had put them there.
+  ASSERT_NE(CreateBlock(6, 1, kDecimal), nullptr);
+  ASSERT_NE(CreateBlock(6, 2, kInvert), nullptr);
+  const float value = *Block(6, 1)->GetParameter(0)->GetFloat();
+  SaveBlockProgram();
+  const std::vector<uint16_t> image = ImageAreaWords();
+  Select(6);
+  Run(1, 9, kInvert, 0, 0);  // AddBlock
+  EditText("Name");
+  Run(2, 1);                 // RenameBlock
+  Run(3, 1, 5, 5);           // MoveBlock
+  Run(4, 2);                 // DeleteBlock
+  Run(5, 1, 0, 2, 0);        // ConnectWire
+  EditValue(0x0000, 0x4090);
+  Run(10, 1, 6, 0);          // SetBlockParameter
+  EditText("Sixth");
+  Run(8, 6);                 // RenameCircuit
+  DspCircuit* c = GetBlockCircuit(6);
+  EXPECT_FALSE(c->IsUsed());
+  EXPECT_EQ(c->GetName(), "");
+  ASSERT_EQ(c->GetComponentCount(), 2);
+  EXPECT_EQ(Block(6, 9), nullptr);
+  ASSERT_NE(Block(6, 2), nullptr);
+  EXPECT_EQ(Block(6, 1)->GetName(), "");
+  EXPECT_EQ(Block(6, 1)->GetPositionX(), 0);
+  EXPECT_EQ(Block(6, 2)->GetInputWires().GetWireCount(), 0);
+  EXPECT_EQ(*Block(6, 1)->GetParameter(0)->GetFloat(), value);
+  SaveBlockProgram();
+  EXPECT_EQ(ImageAreaWords(), image);
+}
+
+// Circuit 0 "Main": a global input, an inverter and a constant whose name
+// fills the image area up to `free` words.
+ProgramBuilder FullProgram(uint32_t free) {
+  auto build = [](const std::string& name) {
+    ProgramBuilder p;
+    p.Circuit(0, "Main")
+        .Block(1, kGlobalInput, {Param::Text("G")})
+        .Block(2, kInvert)
+        .Block(3, kDecimal, {Param::Float(1.0f)}, name);
+    return p;
+  };
+  const uint32_t others = static_cast<uint32_t>(build("N").Words().size()) - 1;
+  const uint32_t nameWords = HR_PROGRAM_IMAGE_WORDS - free - others;
+  return build(std::string(2 * nameWords - 1, 'N'));
+}
+
+TEST_F(EditTest, EditsThatWouldNotFitTheImageAreRefused) {
+  const ProgramBuilder full = FullProgram(0);
+  ASSERT_EQ(full.Words().size(), HR_PROGRAM_IMAGE_WORDS);
+  Load(full);
+  Select(0);
+  Run(1, 9, kInvert, 0, 0);  // AddBlock
+  EditText("Inverter");
+  Run(2, 2);                 // RenameBlock
+  Run(5, 3, 0, 2, 0);        // ConnectWire
+  Run(7, 5);                 // CreateCircuit
+  EditText("Main heating");
+  Run(8, 0);                 // RenameCircuit
+  EditText("Heating");
+  Run(10, 1, 16, 0);         // SetBlockParameter, a longer text
+
+  DspCircuit* c = GetBlockCircuit(0);
+  EXPECT_EQ(c->GetComponentCount(), 3);
+  EXPECT_EQ(Block(0, 9), nullptr);
+  EXPECT_EQ(Block(0, 2)->GetName(), "");
+  EXPECT_EQ(Block(0, 2)->GetInputWires().GetWireCount(), 0);
+  EXPECT_FALSE(GetBlockCircuit(5)->IsUsed());
+  EXPECT_EQ(c->GetName(), "Main");
+  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, "G");
+  // Edits that do not grow the program still run.
+  Run(3, 2, 7, 8);           // MoveBlock
+  EditValue(0x0000, 0x4090);
+  Run(10, 3, 6, 0);          // SetBlockParameter, a float
+  EXPECT_EQ(Block(0, 2)->GetPositionX(), 7);
+  EXPECT_EQ(*Block(0, 3)->GetParameter(0)->GetFloat(), 4.5f);
+  // The save writes the running program; the selection stays.
+  Run(11);
+  ProgramBuilder want = FullProgram(0);
+  want.Circuits()[0].blocks[1].x = 7;
+  want.Circuits()[0].blocks[1].y = 8;
+  want.Circuits()[0].blocks[2].params[0] = Param::Float(4.5f);
+  EXPECT_EQ(ImageAreaWords(), want.Words());
+  EXPECT_EQ(dev_holding_regs[HR_EDIT_CIRCUIT], 0);
+}
+
+// A block that stores every text it is given twice over.
+class DoublingTextBlock : public DspComponent {
+ public:
+  DoublingTextBlock() { AddParameter(DspParameter(DspParameterType::String, std::string("t"))); }
+  bool ApplyParameter(int32_t index, const DspParameter& param) override {
+    const std::string* text = param.GetString();
+    if (text == nullptr) return StoreParameter(index, param);
+    return StoreParameter(index, DspParameter(DspParameterType::String, *text + *text));
+  }
+};
+
+TEST_F(EditTest, ParameterStoredLargerThanGivenIsUndoneWhenItDoesNotFit) {
+  Load(FullProgram(10));
+  ASSERT_TRUE(GetBlockCircuit(0)->AddComponent(new DoublingTextBlock(), 7));  // 8 words: 2 left
+  Select(0);
+  EditText("abcd");  // 2 words more given, 4 more stored
+  Run(10, 7, 16, 0);
+  EXPECT_NE(*Block(0, 7)->GetParameter(0)->GetString(), "abcdabcd");
+  // The old value, applied again, leaves a program that the save writes whole.
+  dev_holding_regs[HR_PROGRAM_IMAGE] = 0;
+  SaveBlockProgram();
+  EXPECT_EQ(ImageAreaWords().size(), blocks::ProgramImageWords());
+  EXPECT_LE(blocks::ProgramImageWords(), HR_PROGRAM_IMAGE_WORDS);
+}
+
+TEST_F(EditTest, EditThatJustFitsTheImageIsMade) {
+  // An inverter's record takes 6 words: id, type, x, y, empty name, no parameters.
+  Load(FullProgram(6));
+  Select(0);
+  Run(1, 9, kInvert, 0, 0);
+  ASSERT_NE(Block(0, 9), nullptr);
+  Run(1, 10, kInvert, 0, 0);
+  EXPECT_EQ(Block(0, 10), nullptr);
+  Run(11);
+  ProgramBuilder want = FullProgram(6);
+  want.Block(9, kInvert);
+  ASSERT_EQ(want.Words().size(), HR_PROGRAM_IMAGE_WORDS);
+  EXPECT_EQ(ImageAreaWords(), want.Words());
 }
 
 TEST_F(EditTest, CommandsWaitWhileNothingIsSelected) {

@@ -7,6 +7,7 @@
 
 #include "blocks/lua_block.h"
 #include "tests/blocks/block_test_support.h"
+#include "tests/device/fake_time.h"
 
 namespace scripttest {
 
@@ -26,11 +27,19 @@ inline std::string A1Is(const std::string& expression) {
 inline Outputs Step(DspComponent& b, const std::vector<Value>& inputs = {}) { return blocktest::Evaluate(b, inputs); }
 inline Value StepA1(DspComponent& b, const std::vector<Value>& inputs = {}) { return Step(b, inputs)[0]; }
 
+// The host's clocks stand still unless a test moves them, so no script runs
+// out of time by chance.
 class ScriptTest : public blocktest::BlockProgramTest {
  protected:
   void SetUp() override {
+    FakeClock::Install(kThursdayMs);
     BlockProgramTest::SetUp();
     LoadWords({0});  // empty image: circuit 0 exists and is used
+  }
+  void TearDown() override {
+    BlockProgramTest::TearDown();
+    dev_set_time_source_for_test(nullptr);
+    dev_tick_reset_for_test();
   }
 
   // A new block in circuit 0 running the script.

@@ -222,9 +222,30 @@ TEST_F(DeviceTest, GraphicsStepHonoursTheTimerDelayAndFeedsTheTick) {
 
   // A host clock set back adds nothing to the graphics tick.
   fake.tick_incs.clear();
-  FakeClock::now_ms -= 20;
+  FakeClock::StepWall(-20);
   dev_process();
   EXPECT_TRUE(fake.tick_incs.empty());
+}
+
+TEST_F(DeviceTest, WallClockSetBackStallsNothing) {
+  Attach();
+  dev_device_start(nullptr, nullptr, nullptr, nullptr, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    dev_process();
+    FakeClock::Advance(100);
+  }
+  EXPECT_EQ(dev_input_regs[IR_CLOCK + 2], 7);
+  fake.Clear();
+  // Set back an hour, as NTP or a user does, with no time passing.
+  FakeClock::StepWall(-3600 * 1000);
+  for (int i = 0; i < 3; ++i) {
+    dev_process();
+    FakeClock::Advance(100);
+  }
+  EXPECT_EQ(fake.program_ticks, (std::vector<uint64_t>{300, 400, 500})) << "program passes go on";
+  EXPECT_EQ(fake.Count("timer_handler"), 3) << "the graphics timers go on";
+  EXPECT_EQ(fake.tick_incs, (std::vector<uint32_t>{100, 100, 100}));
+  EXPECT_EQ(dev_input_regs[IR_CLOCK + 2], 6) << "the clock shows the stepped calendar";
 }
 
 TEST_F(DeviceTest, GraphicsTickLosesNoMillisecondBetweenReadings) {

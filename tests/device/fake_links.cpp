@@ -17,7 +17,10 @@ void dev_program_load(const uint16_t* image) {
   fake.calls.push_back("program_load");
   fake.loaded_program.assign(image, image + 1 + image[0]);
 }
-void dev_program_tick(uint64_t) { fake.calls.push_back("program_tick"); }
+void dev_program_tick(uint64_t tick) {
+  fake.calls.push_back("program_tick");
+  fake.program_ticks.push_back(tick);
+}
 void dev_report_heap_total(uint32_t bytes) {
   if (fake.heap_report_count < 64) fake.heap_reports[fake.heap_report_count] = bytes;
   ++fake.heap_report_count;

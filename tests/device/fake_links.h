@@ -17,6 +17,7 @@ struct FakeLinks {
   uint32_t locked_index = 0xFFFFFFFFu;
   uint32_t timer_delay = 30;
   std::vector<uint32_t> tick_incs;
+  std::vector<uint64_t> program_ticks;  // the tick handed to each program pass
   uint16_t long_press_ms = 0;
   uint16_t repeat_ms = 0;
   std::function<void()> on_ui_init;

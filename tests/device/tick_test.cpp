@@ -36,20 +36,47 @@ class TickTest : public ::testing::Test {
   }
 };
 
-TEST_F(TickTest, CountsFromFirstCallAndNeverWrapsBelowStart) {
+TEST_F(TickTest, CountsElapsedTimeWhateverTheWallClockDoes) {
   EXPECT_EQ(dev_tick_ms(), 0u);
-  EXPECT_EQ(dev_tick_start_ms, kThursdayMs);
   FakeClock::Advance(250);
   EXPECT_EQ(dev_tick_ms(), 250u);
-  // A host clock set back by less than the tick goes back with it.
-  FakeClock::now_ms -= 100;
-  EXPECT_EQ(dev_tick_ms(), 150u);
-  // Set back past the start: 0, not a wrapped value.
-  FakeClock::now_ms = kThursdayMs - 5000;
+  // Wall clock set back an hour, then forward a day: the tick does not follow.
+  FakeClock::StepWall(-3600 * 1000);
+  EXPECT_EQ(dev_tick_ms(), 250u);
+  FakeClock::Advance(100);
+  EXPECT_EQ(dev_tick_ms(), 350u);
+  FakeClock::StepWall(86400 * 1000);
+  FakeClock::Advance(1);
+  EXPECT_EQ(dev_tick_ms(), 351u);
+  // The calendar does follow the wall clock.
+  EXPECT_EQ(dev_seconds_now(), (kThursdayMs - 3600 * 1000 + 86400 * 1000 + 351) / 1000);
+}
+
+TEST_F(TickTest, TickNeverGoesBackEvenWhenItsSourceDoes) {
+  FakeClock::Advance(500);
   EXPECT_EQ(dev_tick_ms(), 0u);
-  FakeClock::now_ms = kThursdayMs + 42;
-  EXPECT_EQ(dev_tick_ms(), 42u);
-  EXPECT_EQ(dev_seconds_now(), kThursdayMs / 1000 + 0);
+  FakeClock::Advance(300);
+  EXPECT_EQ(dev_tick_ms(), 300u);
+  FakeClock::mono_ms -= 200;
+  EXPECT_EQ(dev_tick_ms(), 300u);
+  FakeClock::mono_ms += 150;
+  EXPECT_EQ(dev_tick_ms(), 300u) << "held at its highest reading until the source passes it";
+  FakeClock::Advance(60);
+  EXPECT_EQ(dev_tick_ms(), 310u);
+}
+
+TEST_F(TickTest, ClockFollowsAWallClockStepAtItsNextRefresh) {
+  dev_clock_refresh(0);
+  EXPECT_EQ(ClockRegs(), "9 4 7 4 5 3 26");
+  FakeClock::StepWall(-3600 * 1000);
+  FakeClock::Advance(100);
+  dev_clock_refresh(0);
+  EXPECT_EQ(ClockRegs(), "9 4 6 4 5 3 26");
+  FakeClock::Advance(100);
+  FakeClock::StepWall(2 * 3600 * 1000 + 1000);
+  dev_clock_refresh(0);
+  EXPECT_EQ(ClockRegs(), "10 4 8 4 5 3 26");
+  EXPECT_EQ(dev_clock_next_ms, 300u);
 }
 
 TEST_F(TickTest, ClockShowsHostLocalTimeMinusOffset) {
