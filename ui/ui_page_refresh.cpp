@@ -312,7 +312,7 @@ void Update() {
 
 uint8_t ui_image_list_picture(const uint16_t* element) {
   uint32_t at = 13u + *ui_element_var(element);
-  if (at > 3u + element[UI_EL_FIXED_COUNT]) at = 13;
+  if (at > 3u + element[UI_EL_FIXED_COUNT] || at >= ui_config_words_left(element)) at = 13;
   return static_cast<uint8_t>(element[at] & 0xFFu);
 }
 

@@ -55,7 +55,15 @@ void close_if_timed_out(lv_obj_t* dialog) {
   if (ui_dialog_countdown == 0 && exists(dialog)) ui_input_dialog_close(dialog);
 }
 
+// Forgets a held-back widget event: its object is gone or about to go.
+void drop_widget_request() {
+  ui_code_request_widget = 0;
+  ui_pending_event_target = nullptr;
+  ui_pending_event_data = nullptr;
+}
+
 void build() {
+  drop_widget_request();
   ui_page_clear();
   uint32_t n = ui_page_count != 0 ? hr(HR_UI_PAGE) % ui_page_count : 0;
   if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_page_element_count(n) != 0) {
@@ -117,7 +125,7 @@ void complete_code_request() {
       }
     }
   }
-  ui_code_request_widget = 0;
+  drop_widget_request();
   ui_code_request_page = 0;
   ui_dialog_countdown = 0;
 }
@@ -143,19 +151,36 @@ void load(lv_obj_t* scr) {
   if (scr != nullptr && lv_obj_is_valid(scr) && lv_scr_act() != scr) lv_scr_load(scr);
 }
 
-}  // namespace
-
-void ui_init() {
-  ui_refresh_fn = nullptr;  // the snapshot is a fixed copy of HR[0..499]: nothing to link
-  // A dialog of an earlier start would stay on the top layer: close it before forgetting it.
+// Deletes what the user interface made on the display and forgets every pointer into its
+// tables, so that they can be released: the dialogs, the page's widgets with their
+// button-matrix maps, the waiting code requests and the pointer's press.
+void drop_display_objects() {
+  drop_widget_request();
+  ui_code_request_page = 0;
+  ui_required_code = 0;
+  ui_value_dialog_widget = nullptr;
   if (lv_is_initialized()) {
     for (lv_obj_t* d : {ui_code_dialog, ui_value_dialog}) {
       if (exists(d) && lv_obj_check_type(d, &lv_msgbox_class)) ui_input_dialog_close(d);
     }
+    // The page screen of a graphics start that has ended since is gone.
+    if (ui_page_screen != nullptr && !lv_obj_is_valid(ui_page_screen)) ui_page_screen = nullptr;
+    ui_page_clear();
+    // A press held now reaches nothing until it is released.
+    lv_indev_reset(nullptr, nullptr);
+    for (lv_indev_t* i = lv_indev_get_next(nullptr); i != nullptr; i = lv_indev_get_next(i)) {
+      if (i->proc.state == LV_INDEV_STATE_PRESSED) lv_indev_wait_release(i);
+    }
   }
   ui_code_dialog = nullptr;
   ui_value_dialog = nullptr;
-  ui_value_dialog_widget = nullptr;
+}
+
+}  // namespace
+
+void ui_init() {
+  ui_refresh_fn = nullptr;  // the snapshot is a fixed copy of HR[0..499]: nothing to link
+  drop_display_objects();
   ui_config_release_tables();
 
   ui_page_screen = lv_scr_act();
@@ -182,6 +207,12 @@ void ui_init() {
 
   ui_thread_lc = 0;
   ui_timer_lc = 0;
+}
+
+void ui_close() {
+  ui_refresh_fn = nullptr;
+  drop_display_objects();
+  ui_config_free();
 }
 
 void ui_task() {
