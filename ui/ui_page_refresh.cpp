@@ -334,7 +334,7 @@ void ui_page_refresh() {
       ui_rebuild_request = 1;
       return;
     }
-    ui_required_code = code;
+    ui_required_code.page = code;
     ui_pending_page = requested;
     dev_holding_regs[HR_UI_PAGE] = ui_reg_snapshot[HR_UI_PAGE];
     ui_code_request_page = 1;
