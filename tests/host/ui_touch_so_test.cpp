@@ -124,4 +124,26 @@ TEST(UiTouch, CloseWithThePointerHeldThenRestartIsHarmless) {
   });
 }
 
+TEST(UiTouch, HostWriteOfAnElementCountChangesNothingUntilARestart) {
+  InFreshLibrary([](Roomctl& lib) {
+    HostFrame::Start(lib);
+    std::vector<uint8_t> settings = SettingsBlock();
+    CfgElement toggle = Placed(UI_ELEMENT_BUTTON, 12, 60, 200, 200, 80, 7);
+    toggle.fixed[11 - 4] = 1;  // toggle
+    toggle.fixed[13 - 4] = 1;  // high value
+    std::vector<uint8_t> ui = UiBlock({PageOf({Label(), toggle})});
+    lib.Device_UI_init(settings.data(), nullptr, ui.data(), nullptr, nullptr);
+    lib.PassFor(60);
+    constexpr uint16_t kElementCount = 550 + 2 + 1;  // word p1 of page 0
+    for (uint16_t count : {200, 0}) {
+      lib.WriteSingleHoldingReg(kElementCount, count);
+      lib.WriteSingleHoldingReg(0, static_cast<uint16_t>(count + 1));
+      lib.PassFor(60);
+      uint16_t before = Hr(lib, 7);
+      Touch{lib}.Tap(160, 240);
+      EXPECT_NE(Hr(lib, 7), before) << "the page still works after a write of " << count;
+    }
+  });
+}
+
 }  // namespace
