@@ -19,7 +19,7 @@ void dev_ui_init() { ui_init(); }
 
 void dev_ui_task() { ui_task(); }
 
-void dev_ui_close() { ui_config_free(); }
+void dev_ui_close() { ui_close(); }
 
 void dev_touch_changed(uint32_t state) { ui_on_touch(state); }
 

@@ -11,6 +11,11 @@ ui_widget* ui_page_widgets[UI_MAX_PAGES];
 
 namespace {
 
+// What the last reading found: each page's element count, and the words it covered.
+uint16_t element_counts[UI_MAX_PAGES];
+const uint16_t* config_begin;
+const uint16_t* config_end;
+
 constexpr uint16_t Bit(uint16_t type) { return static_cast<uint16_t>(1u << type); }
 
 constexpr uint16_t kLabel = Bit(UI_ELEMENT_LABEL);
@@ -123,6 +128,7 @@ bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
     i += 4 + fixed;
     if (i > end) return false;
     ui_page_records[k] = record;
+    element_counts[k] = static_cast<uint16_t>(elements);
 
     auto* widgets = static_cast<ui_widget*>(lv_mem_alloc(elements * sizeof(ui_widget)));
     if (widgets == nullptr) return false;
@@ -189,6 +195,8 @@ bool ui_config_parse(uint16_t* config) {
     return false;
   }
   ui_page_count = static_cast<uint16_t>(pages);
+  config_begin = config;
+  config_end = config + words + 1;
   return true;
 }
 
@@ -202,10 +210,13 @@ void ui_config_release_tables() {
       lv_mem_free(ui_page_widgets[k]);
     }
     ui_page_records[k] = nullptr;
+    element_counts[k] = 0;
     ui_page_attrs[k] = nullptr;
     ui_page_elements[k] = nullptr;
     ui_page_widgets[k] = nullptr;
   }
+  config_begin = nullptr;
+  config_end = nullptr;
 }
 
 void ui_config_free() {
@@ -216,7 +227,12 @@ void ui_config_free() {
 
 uint16_t ui_page_element_count(uint32_t page) {
   if (page >= UI_MAX_PAGES || ui_page_records[page] == nullptr) return 0;
-  return ui_page_records[page][UI_PAGE_ELEMENT_COUNT];
+  return element_counts[page];
+}
+
+uint32_t ui_config_words_left(const uint16_t* p) {
+  if (config_begin == nullptr || p < config_begin || p >= config_end) return 0;
+  return static_cast<uint32_t>(config_end - p);
 }
 
 uint16_t ui_current_page() {

@@ -151,8 +151,12 @@ void ui_config_free();
 // Releases the tables of all 20 page slots (the page count is left as it is).
 void ui_config_release_tables();
 
-// Element count of page `page`, 0 without a record.
+// Element count of page `page` as the last reading found it (the size of its arrays), 0
+// without a record. A later write of the count word changes nothing until a new reading.
 uint16_t ui_page_element_count(uint32_t page);
+// Words from `p` to the end of the configuration that the last reading covered; 0 for a
+// position outside it.
+uint32_t ui_config_words_left(const uint16_t* p);
 // The current page, HR_UI_PAGE modulo the page count; 0 without pages.
 uint16_t ui_current_page();
 

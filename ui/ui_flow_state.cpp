@@ -16,8 +16,9 @@ int32_t ui_value_dialog_request = 0;
 uint8_t ui_code_request_widget = 0;
 lv_obj_t* ui_pending_event_target = nullptr;
 ui_widget* ui_pending_event_data = nullptr;
-uint16_t ui_required_code = 0;
+ui_access_codes ui_required_code = {0, 0, 0};
 int32_t ui_code_accepted = 0;
+uint16_t ui_entered_code = 0;
 
 uint32_t ui_locked_reg = 0xFFFFFFFFu;
 int32_t ui_lock_countdown_ms = 0;

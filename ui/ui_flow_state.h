@@ -36,9 +36,20 @@ extern uint8_t ui_code_request_widget;
 // The object whose event the code gate held back, and its widget record.
 extern lv_obj_t* ui_pending_event_target;
 extern ui_widget* ui_pending_event_data;
-// The code the open password dialog expects; set to 1 when it was entered.
-extern uint16_t ui_required_code;
+// The access code that grants each request waiting for one; 0 while none waits. A page
+// change needs its page's code, a protected widget and a settings control HR_ACCESS_CODE.
+// One password dialog serves them all, and an entry grants only the requests whose code it
+// is; the others are dropped.
+struct ui_access_codes {
+  uint16_t page;
+  uint16_t widget;
+  uint16_t settings;
+};
+extern ui_access_codes ui_required_code;
+// Set to 1 by the password dialog when the number entered, ui_entered_code, is one of the
+// required codes.
 extern int32_t ui_code_accepted;
+extern uint16_t ui_entered_code;
 
 // The register the host may not write singly while ui_lock_countdown_ms (ms) is not 0;
 // 0xFFFFFFFF = none.

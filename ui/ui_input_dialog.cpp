@@ -45,7 +45,7 @@ static lv_obj_t* create_of(const lv_obj_class_t* cls, lv_obj_t* parent) {
 
 // Builds the children; false when one of them cannot be made.
 static bool build_dialog(lv_obj_t* obj, const char* title, lv_event_cb_t ready_cb, bool add_close_btn,
-                         const char* text, uint32_t max_length) {
+                         const char* text, uint32_t max_length, uint32_t mode) {
   ui_input_dialog* d = as_dialog(obj);
   bool has_title = title != nullptr && title[0] != '\0';
   if (has_title || add_close_btn) {
@@ -82,6 +82,10 @@ static bool build_dialog(lv_obj_t* obj, const char* title, lv_event_cb_t ready_c
   lv_textarea_set_one_line(ta, true);
   lv_textarea_set_max_length(ta, max_length);
   lv_textarea_set_text(ta, text != nullptr ? text : "");
+  if (mode == UI_INPUT_CODE) {
+    lv_textarea_set_password_mode(ta, true);  // each digit shows briefly, then a bullet
+    if (!lv_textarea_get_password_mode(ta)) return false;  // never a code in clear
+  }
   lv_obj_set_width(ta, kInnerWidth);
   lv_obj_align(ta, LV_ALIGN_TOP_MID, 0, 10);
   if (ready_cb != nullptr && lv_obj_add_event_cb(ta, ready_cb, LV_EVENT_READY, obj) == nullptr) return false;
@@ -123,7 +127,7 @@ lv_obj_t* ui_input_dialog_create(lv_obj_t* parent, const char* title, lv_event_c
   lv_obj_clear_flag(obj, LV_OBJ_FLAG_SCROLLABLE);
   as_dialog(obj)->mode = mode;
 
-  if (!build_dialog(obj, title, ready_cb, add_close_btn, text, max_length)) {
+  if (!build_dialog(obj, title, ready_cb, add_close_btn, text, max_length, mode)) {
     ui_input_dialog_close(obj);
     return nullptr;
   }
@@ -284,7 +288,7 @@ void ui_value_field_clicked(lv_event_t* e) {
     ui_code_request_widget = 1;
     ui_pending_event_target = w->obj;
     ui_pending_event_data = w;
-    ui_required_code = code;
+    ui_required_code.widget = code;
     return;
   }
 
@@ -357,8 +361,12 @@ void ui_value_entered(lv_event_t* e) {
 void ui_password_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
-  if (parse_long(text_of(dialog)) == ui_required_code) {
+  // 0, and so the empty entry, is no code: it grants nothing.
+  int64_t n = parse_long(text_of(dialog));
+  const ui_access_codes& c = ui_required_code;
+  if (n != 0 && (n == c.page || n == c.widget || n == c.settings)) {
     ui_code_accepted = 1;
+    ui_entered_code = static_cast<uint16_t>(n);
     ui_input_dialog_close(dialog);
   } else {
     show_error(dialog, "Wrong!");

@@ -29,8 +29,9 @@ struct ui_input_dialog {
 extern const char* ui_keypad_map[16];
 
 // A dialog on `parent`, or, for none, modal on its own backdrop on the top layer. The
-// ready callback gets LV_EVENT_READY of the text area with the dialog as user data.
-// None when the pool has no room (nothing is left behind).
+// ready callback gets LV_EVENT_READY of the text area with the dialog as user data. In the
+// access-code mode the text area hides what is typed (password mode). None when the pool
+// has no room (nothing is left behind).
 lv_obj_t* ui_input_dialog_create(lv_obj_t* parent, const char* title, lv_event_cb_t ready_cb,
                                  bool add_close_btn, const char* text, uint32_t max_length,
                                  uint32_t mode);
@@ -52,7 +53,8 @@ void ui_keypad_event(lv_event_t* e);
 void ui_value_field_clicked(lv_event_t* e);
 
 // Ready callbacks (user data = the dialog). A valid entry closes the dialog; an invalid
-// one shows "Wrong format!" ("Wrong!" for the code) as the title.
+// one shows "Wrong format!" ("Wrong!" for the code) as the title. The code is valid when it
+// is the code of a waiting request (ui_required_code); 0 and the empty entry never are.
 void ui_value_entered(lv_event_t* e);
 void ui_password_entered(lv_event_t* e);
 void ui_date_entered(lv_event_t* e);

@@ -36,13 +36,18 @@ void SetBorder(lv_obj_t* obj, uint16_t color) {
   lv_obj_set_style_border_color(obj, ui_color(color), kMain);
 }
 
-// Calls `use(id, data)` for every attribute of w's element, in order.
+// Calls `use(id, data)` for every attribute of w's element, in order, as far as they lie
+// within the configuration that was read (its count words may have been written since).
 template <typename Fn>
 void ForEachAttr(const ui_widget* w, Fn use) {
-  const uint16_t* attr = ui_element_attrs(w->element);
-  for (uint32_t a = 0; a < w->element[UI_EL_ATTR_COUNT]; ++a) {
-    use(ui_attr_id(attr[0]), attr);
-    attr += 1 + ui_attr_length(attr[0]);
+  const uint16_t* el = w->element;
+  uint32_t left = ui_config_words_left(el);
+  uint32_t i = 4u + el[UI_EL_FIXED_COUNT];
+  for (uint32_t a = 0; a < el[UI_EL_ATTR_COUNT] && i < left; ++a) {
+    uint32_t next = i + 1u + ui_attr_length(el[i]);
+    if (next > left) break;
+    use(ui_attr_id(el[i]), el + i);
+    i = next;
   }
 }
 

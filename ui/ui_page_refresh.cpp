@@ -312,7 +312,7 @@ void Update() {
 
 uint8_t ui_image_list_picture(const uint16_t* element) {
   uint32_t at = 13u + *ui_element_var(element);
-  if (at > 3u + element[UI_EL_FIXED_COUNT]) at = 13;
+  if (at > 3u + element[UI_EL_FIXED_COUNT] || at >= ui_config_words_left(element)) at = 13;
   return static_cast<uint8_t>(element[at] & 0xFFu);
 }
 
@@ -334,7 +334,7 @@ void ui_page_refresh() {
       ui_rebuild_request = 1;
       return;
     }
-    ui_required_code = code;
+    ui_required_code.page = code;
     ui_pending_page = requested;
     dev_holding_regs[HR_UI_PAGE] = ui_reg_snapshot[HR_UI_PAGE];
     ui_code_request_page = 1;

@@ -13,7 +13,7 @@ extern uint16_t ui_reg_snapshot[UI_SNAPSHOT_WORDS];
 extern bool ui_update_pending;   // the next step runs the update phase
 extern uint8_t ui_update_cursor; // widget the update phase is at
 
-// Requests to the page flow (the code asked for goes to ui_required_code, ui_flow_state.h).
+// Requests to the page flow (the code asked for goes to ui_required_code.page, ui_flow_state.h).
 extern uint8_t ui_rebuild_request;    // HR[99] changed to a page without access code
 extern uint8_t ui_code_request_page;  // HR[99] changed to a page with an access code
 extern uint16_t ui_pending_page;      // the page asked for

@@ -55,7 +55,16 @@ void close_if_timed_out(lv_obj_t* dialog) {
   if (ui_dialog_countdown == 0 && exists(dialog)) ui_input_dialog_close(dialog);
 }
 
+// Forgets a held-back widget event: its object is gone or about to go.
+void drop_widget_request() {
+  ui_code_request_widget = 0;
+  ui_required_code.widget = 0;
+  ui_pending_event_target = nullptr;
+  ui_pending_event_data = nullptr;
+}
+
 void build() {
+  drop_widget_request();
   ui_page_clear();
   uint32_t n = ui_page_count != 0 ? hr(HR_UI_PAGE) % ui_page_count : 0;
   if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_page_element_count(n) != 0) {
@@ -104,10 +113,12 @@ lv_event_code_t resend_code(lv_obj_t* target, const ui_widget* w) {
   return LV_EVENT_VALUE_CHANGED;
 }
 
+// Grants each waiting request whose own code was entered; the others are dropped.
 void complete_code_request() {
-  if (ui_code_accepted) {
-    if (ui_code_request_page) hr(HR_UI_PAGE) = ui_pending_page;
-    if (ui_code_request_widget) {
+  uint16_t entered = ui_code_accepted ? ui_entered_code : 0;
+  if (entered != 0) {
+    if (ui_code_request_page && entered == ui_required_code.page) hr(HR_UI_PAGE) = ui_pending_page;
+    if (ui_code_request_widget && entered == ui_required_code.widget) {
       ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
       lv_obj_t* target = ui_pending_event_target;
       ui_widget* w = ui_pending_event_data;
@@ -117,8 +128,9 @@ void complete_code_request() {
       }
     }
   }
-  ui_code_request_widget = 0;
+  drop_widget_request();
   ui_code_request_page = 0;
+  ui_required_code.page = 0;
   ui_dialog_countdown = 0;
 }
 
@@ -143,19 +155,36 @@ void load(lv_obj_t* scr) {
   if (scr != nullptr && lv_obj_is_valid(scr) && lv_scr_act() != scr) lv_scr_load(scr);
 }
 
-}  // namespace
-
-void ui_init() {
-  ui_refresh_fn = nullptr;  // the snapshot is a fixed copy of HR[0..499]: nothing to link
-  // A dialog of an earlier start would stay on the top layer: close it before forgetting it.
+// Deletes what the user interface made on the display and forgets every pointer into its
+// tables, so that they can be released: the dialogs, the page's widgets with their
+// button-matrix maps, the waiting code requests and the pointer's press.
+void drop_display_objects() {
+  drop_widget_request();
+  ui_code_request_page = 0;
+  ui_required_code = {0, 0, 0};
+  ui_value_dialog_widget = nullptr;
   if (lv_is_initialized()) {
     for (lv_obj_t* d : {ui_code_dialog, ui_value_dialog}) {
       if (exists(d) && lv_obj_check_type(d, &lv_msgbox_class)) ui_input_dialog_close(d);
     }
+    // The page screen of a graphics start that has ended since is gone.
+    if (ui_page_screen != nullptr && !lv_obj_is_valid(ui_page_screen)) ui_page_screen = nullptr;
+    ui_page_clear();
+    // A press held now reaches nothing until it is released.
+    lv_indev_reset(nullptr, nullptr);
+    for (lv_indev_t* i = lv_indev_get_next(nullptr); i != nullptr; i = lv_indev_get_next(i)) {
+      if (i->proc.state == LV_INDEV_STATE_PRESSED) lv_indev_wait_release(i);
+    }
   }
   ui_code_dialog = nullptr;
   ui_value_dialog = nullptr;
-  ui_value_dialog_widget = nullptr;
+}
+
+}  // namespace
+
+void ui_init() {
+  ui_refresh_fn = nullptr;  // the snapshot is a fixed copy of HR[0..499]: nothing to link
+  drop_display_objects();
   ui_config_release_tables();
 
   ui_page_screen = lv_scr_act();
@@ -182,6 +211,12 @@ void ui_init() {
 
   ui_thread_lc = 0;
   ui_timer_lc = 0;
+}
+
+void ui_close() {
+  ui_refresh_fn = nullptr;
+  drop_display_objects();
+  ui_config_free();
 }
 
 void ui_task() {
@@ -267,8 +302,10 @@ int ui_thread(uint16_t* lc) {
           break;
         }
         if (ui_settings_code_request) {
-          ui_dialog_countdown = kDialogSeconds;
           ui_settings_code_request = 0;
+          if (hr(HR_ACCESS_CODE) == 0) break;  // nothing is protected: no dialog
+          ui_dialog_countdown = kDialogSeconds;
+          ui_required_code.settings = hr(HR_ACCESS_CODE);
           open_code_dialog();
           *lc = kSettingsCode;
           break;
@@ -291,7 +328,10 @@ int ui_thread(uint16_t* lc) {
       case kSettingsCode:
         if (dialog_open(ui_code_dialog)) return 0;
         close_if_timed_out(ui_code_dialog);
-        if (ui_code_accepted) ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
+        if (ui_code_accepted && ui_entered_code == ui_required_code.settings) {
+          ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
+        }
+        ui_required_code.settings = 0;
         *lc = kSettings;
         break;
 
@@ -351,10 +391,16 @@ void ui_screen_gesture(lv_event_t* e) {
   bool paging = (hr(HR_SWIPE_PAGING) & 1u) != 0;
   switch (lv_indev_get_gesture_dir(indev)) {
     case LV_DIR_LEFT:
-      if (paging && static_cast<int32_t>(hr(HR_UI_PAGE)) < static_cast<int32_t>(ui_page_count) - 1) ++hr(HR_UI_PAGE);
+      if (paging && static_cast<int32_t>(hr(HR_UI_PAGE)) < static_cast<int32_t>(ui_page_count) - 1) {
+        ++hr(HR_UI_PAGE);
+        lv_indev_wait_release(indev);  // the rest of the drag must not press the new page
+      }
       break;
     case LV_DIR_RIGHT:
-      if (paging && hr(HR_UI_PAGE) > 0) --hr(HR_UI_PAGE);
+      if (paging && ui_page_count != 0 && hr(HR_UI_PAGE) > 0) {
+        --hr(HR_UI_PAGE);
+        lv_indev_wait_release(indev);
+      }
       break;
     case LV_DIR_BOTTOM: {
       lv_point_t p;

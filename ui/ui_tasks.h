@@ -17,8 +17,12 @@ extern uint8_t ui_settings_request;
 extern uint8_t ui_swipe_count;
 extern uint64_t ui_last_swipe_ms;  // tick of the last counted swipe; 0 = none
 
-// Prepares the page screen, the configuration tables, the language and the tasks.
+// Prepares the page screen, the configuration tables, the language and the tasks; what an
+// earlier start made goes first, as at ui_close.
 void ui_init();
+// Device close: deletes the page's widgets and the dialogs, drops the requests waiting for
+// a code, lets a press held now reach nothing until its release, then releases the tables.
+void ui_close();
 // Runs ui_thread, then ui_timer_thread.
 void ui_task();
 // Screen flow; returns 0 while waiting, 1 when it yielded.

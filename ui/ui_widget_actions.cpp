@@ -47,7 +47,7 @@ void RequestCode(ui_widget* w) {
   ui_code_request_widget = 1;
   ui_pending_event_target = w->obj;
   ui_pending_event_data = w;
-  ui_required_code = dev_holding_regs[HR_ACCESS_CODE];
+  ui_required_code.widget = dev_holding_regs[HR_ACCESS_CODE];
 }
 
 void Write(const uint16_t* el, int32_t v) { *ui_element_var(el) = static_cast<uint16_t>(v); }

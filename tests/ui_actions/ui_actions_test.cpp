@@ -22,7 +22,7 @@ class Actions : public PageTest {
     ui_code_request_widget = 0;
     ui_pending_event_target = nullptr;
     ui_pending_event_data = nullptr;
-    ui_required_code = 0;
+    ui_required_code = {0, 0, 0};
     ui_value_dialog = nullptr;
     ui_value_dialog_widget = nullptr;
     dev_holding_regs[HR_REG_LOCK_MS] = 1000;
@@ -406,7 +406,7 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
     ui_code_request_widget = 0;
     ui_pending_event_target = nullptr;
     ui_pending_event_data = nullptr;
-    ui_required_code = 0;
+    ui_required_code = {0, 0, 0};
     Uv(5, 9);
     if (j == 1) {
       lv_obj_add_flag(Obj(5), LV_OBJ_FLAG_HIDDEN);
@@ -422,7 +422,7 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
     EXPECT_EQ(ui_code_request_widget, 1);
     EXPECT_EQ(ui_pending_event_target, Obj(j));
     EXPECT_EQ(ui_pending_event_data, &W(j));
-    EXPECT_EQ(ui_required_code, kCode);
+    EXPECT_EQ(ui_required_code.widget, kCode);
   }
   EXPECT_EQ(ui_value_dialog, nullptr);
 }

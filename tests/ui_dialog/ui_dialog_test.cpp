@@ -3,6 +3,7 @@
 // events, and creation when the pool runs out.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ class UiDialog : public ::testing::Test {
     ui_code_request_widget = 0;
     ui_pending_event_target = nullptr;
     ui_pending_event_data = nullptr;
-    ui_required_code = 0;
+    ui_required_code = {0, 0, 0};
     ui_code_accepted = 0;
     ui_unlock_countdown = 0;
   }
@@ -221,14 +222,17 @@ TEST_F(UiDialog, NewLineKeyRunsTheReadyCallbackWithTheDialog) {
   ui_input_dialog_close(d);
 }
 
-TEST_F(UiDialog, PasswordComparesTheNumber) {
+TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
   struct Case {
-    uint16_t required;
+    ui_access_codes required;
     const char* text;
     bool ok;
   } cases[] = {
-      {42, "42", true},   {42, "0042", true},  {0, "", true},          {42, "43", false},
-      {42, "", false},    {1234, "123", false}, {65535, "65535", true}, {65535, "999999999", false},
+      {{0, 42, 0}, "42", true},    {{0, 42, 0}, "0042", true},  {{0, 0, 0}, "", false},
+      {{0, 0, 0}, "0", false},     {{0, 42, 0}, "43", false},   {{0, 42, 0}, "", false},
+      {{0, 1234, 0}, "123", false}, {{0, 65535, 0}, "65535", true}, {{0, 65535, 0}, "999999999", false},
+      {{1234, 42, 0}, "1234", true}, {{1234, 42, 0}, "42", true}, {{0, 0, 42}, "42", true},
+      {{0, 0, 42}, "", false},
   };
   for (const Case& c : cases) {
     ui_required_code = c.required;
@@ -236,6 +240,9 @@ TEST_F(UiDialog, PasswordComparesTheNumber) {
     lv_obj_t* d = Open(ui_password_entered, c.text, 9, UI_INPUT_CODE);
     Enter(d);
     EXPECT_EQ(ui_code_accepted, c.ok ? 1 : 0) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(ui_entered_code, std::strtol(c.text, nullptr, 10)) << c.text;
+    }
     EXPECT_EQ(lv_obj_is_valid(d), !c.ok) << c.text;
     if (!c.ok) {
       EXPECT_EQ(Title(d), "Wrong!");
@@ -473,7 +480,7 @@ TEST_F(UiDialog, ProtectedFieldAsksForTheCodeWhileLocked) {
     if (c.asks) {
       EXPECT_EQ(ui_pending_event_target, f.obj);
       EXPECT_EQ(ui_pending_event_data, &f.w);
-      EXPECT_EQ(ui_required_code, c.code);
+      EXPECT_EQ(ui_required_code.widget, c.code);
       EXPECT_EQ(ui_value_dialog_request, 0);
       EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 

@@ -41,7 +41,7 @@ TEST_F(Refresh, PageWithAccessCodeIsHeldBack) {
   ui_page_refresh();
   EXPECT_EQ(dev_holding_regs[HR_UI_PAGE], 0) << "the shown page stays current";
   EXPECT_EQ(ui_pending_page, 1);
-  EXPECT_EQ(ui_required_code, 4321);
+  EXPECT_EQ(ui_required_code.page, 4321);
   EXPECT_EQ(ui_code_request_page, 1);
   EXPECT_EQ(ui_rebuild_request, 0);
   EXPECT_TRUE(W(0).dirty) << "the step went on with detection";

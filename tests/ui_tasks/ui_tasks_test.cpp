@@ -263,6 +263,7 @@ TEST_F(Gestures, SwipePaging) {
   } cases[] = {
       {1, 3, 0, -150, 1}, {1, 3, 1, 150, 0}, {1, 3, 2, -150, 2}, {1, 3, 0, 150, 0},
       {0, 3, 0, -150, 0}, {0, 3, 1, 150, 1}, {1, 0, 0, -150, 0}, {1, 1, 0, -150, 0},
+      {1, 0, 2, 150, 2},  {1, 0, 1, 150, 1},
   };
   for (const Case& c : cases) {
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
@@ -361,7 +362,7 @@ TEST_F(CodeGate, ResentEventByClassAndAction) {
     lv_obj_add_event_cb(o, Record, LV_EVENT_ALL, &registered);
     g_seen = {};
     ui_unlock_countdown = 0;
-    ui_required_code = 4711;
+    ui_required_code.widget = 4711;
     ui_pending_event_target = o;
     ui_pending_event_data = &w;
     ui_code_request_widget = 1;
@@ -400,7 +401,7 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   w.element = element;
   lv_obj_add_event_cb(target, Record, LV_EVENT_ALL, nullptr);
   g_seen = {};
-  ui_required_code = 1234;
+  ui_required_code = {1234, 1234, 0};
   ui_pending_event_target = target;
   ui_pending_event_data = &w;
   ui_code_request_widget = 1;
@@ -426,10 +427,75 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
 }
 
+TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
+  // Page 1 has the code 1234; the button of page 0 (up on press, user variable 5) is
+  // protected by the access code 42. Both ask in the same pass and share one dialog.
+  CfgElement button = Element(UI_ELEMENT_BUTTON, 12);
+  button.fixed = {10, 300, 100, 60, 5, 0, 0, 5, 0, 100, 1, 0};
+  CfgPage first;
+  first.elements = {button};
+  struct Case {
+    const char* code;
+    uint16_t page, var;
+  } cases[] = {{"42", 0, 1}, {"1234", 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
+    Hr(HR_ACCESS_CODE) = 42;
+    Hr(HR_UNLOCK_GRACE_S) = 30;
+    Hr(HR_PROTECT_BITMAP) = 1u << 5;
+    Init({first, PageWith(1234)});
+    ui_unlock_countdown = 0;
+    Pass();
+    Hr(HR_UI_PAGE) = 1;
+    Pass();  // the refresh holds the page change back
+    ASSERT_EQ(ui_code_request_page, 1);
+    lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
+    ASSERT_EQ(ui_code_request_widget, 1);
+    Pass();
+    Answer("7");
+    EXPECT_TRUE(lv_obj_is_valid(ui_code_dialog)) << "a code of no request";
+    Answer(c.code);
+    Pass();
+    EXPECT_EQ(Hr(HR_UI_PAGE), c.page);
+    EXPECT_EQ(Hr(5), c.var);
+    EXPECT_EQ(ui_unlock_countdown, c.var != 0 ? 30 : 0);
+    EXPECT_EQ(ui_code_request_page, 0);
+    EXPECT_EQ(ui_code_request_widget, 0);
+    Pass();
+    EXPECT_FALSE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog)) << "nothing asks again";
+  }
+}
+
+TEST_F(CodeGate, AccessCodeIsTypedHiddenOtherEntriesInClear) {
+  Init({PageWith(), PageWith(1234)});
+  Pass();
+  ui_required_code.page = 1234;
+  ui_code_request_page = 1;
+  ui_pending_page = 1;
+  Pass();
+  ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
+  lv_obj_t* ta = ui_input_dialog_get_textarea(ui_code_dialog);
+  EXPECT_TRUE(lv_textarea_get_password_mode(ta));
+  lv_textarea_add_text(ta, "12");
+  rig.run(2000);  // each digit shows briefly, then a bullet
+  EXPECT_EQ(std::string(lv_textarea_get_text(ta)), "12");
+  lv_obj_t* label = lv_textarea_get_label(ta);
+  EXPECT_EQ(std::string(lv_label_get_text(label)).find_first_of("0123456789"), std::string::npos);
+  ui_input_dialog_close(ui_code_dialog);
+  Pass();
+  for (uint32_t mode : {UI_INPUT_VALUE, UI_INPUT_DATE, UI_INPUT_TIME, UI_INPUT_TIME_HM}) {
+    lv_obj_t* d = ui_input_dialog_create(nullptr, "T", nullptr, true, "12", 10, mode);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(lv_textarea_get_password_mode(ui_input_dialog_get_textarea(d))) << mode;
+    ui_input_dialog_close(d);
+  }
+}
+
 TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
   Init({PageWith(), PageWith(1234)});
   Pass();
-  ui_required_code = 1234;
+  ui_required_code.page = 1234;
   ui_code_request_page = 1;
   ui_pending_page = 1;
   Pass();
@@ -490,15 +556,28 @@ TEST_F(Tasks, SettingsFlow) {
     ui_on_touch(1);
   }
 
-  // The settings code: accepted unlocks.
-  ui_required_code = 0;
+  // The settings code is the access code: an empty or another entry unlocks nothing.
+  Hr(HR_ACCESS_CODE) = 42;
+  ui_settings_code_request = 1;
+  Pass();
+  EXPECT_EQ(ui_settings_code_request, 0);
+  for (const char* wrong : {"", "0", "41"}) {
+    Answer(wrong);
+    EXPECT_TRUE(lv_obj_is_valid(ui_code_dialog)) << wrong;
+  }
+  Pass();
+  EXPECT_EQ(ui_unlock_countdown, 0);
+  Answer("42");
+  Pass();
+  EXPECT_EQ(ui_unlock_countdown, 9);
+  // Without an access code nothing is protected: no dialog.
+  ui_unlock_countdown = 0;
   Hr(HR_ACCESS_CODE) = 0;
   ui_settings_code_request = 1;
   Pass();
   EXPECT_EQ(ui_settings_code_request, 0);
-  Answer("0");
-  Pass();
-  EXPECT_EQ(ui_unlock_countdown, 9);
+  EXPECT_FALSE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
+  EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 
   // Date / time screen: its refresh while it shows.
   uiset_datetime_screen_create();
