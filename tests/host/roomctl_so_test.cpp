@@ -457,6 +457,30 @@ TEST(RoomctlLibrary, RestartAndClose) {
   });
 }
 
+#if defined(_WIN32)
+// The loader's entry function answers success for every reason: the load
+// (process attach) succeeds, threads that start and end while the library is
+// loaded (thread attach and detach) leave it working, and it unloads.
+TEST(RoomctlDll, EntryFunctionLetsThreadsComeAndGo) {
+  InFreshLibrary([](Roomctl& lib) {
+    lib.WriteSingleInputReg(9, 1234);
+    for (int i = 0; i < 3; ++i) {
+      HANDLE t = CreateThread(nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(WaitForSingleObject(t, 10000), WAIT_OBJECT_0);
+      CloseHandle(t);
+    }
+    EXPECT_EQ(lib.ReadSingleInputReg(9), 1234);
+    lib.LVGL_init(nullptr);
+    lib.PassFor(40);
+    EXPECT_NE(lib.ReadSingleInputReg(40), 0) << "the clock runs";
+    lib.LVGL_deinit();
+  });
+  // Loaded again: the state is as at load.
+  InFreshLibrary([](Roomctl& lib) { EXPECT_EQ(lib.ReadSingleInputReg(9), 0); });
+}
+#endif
+
 std::vector<uint8_t> ReadBytes(const std::string& path) {
   std::vector<uint8_t> out;
   FILE* f = std::fopen(path.c_str(), "rb");
