@@ -11,11 +11,13 @@
 #if defined(_WIN32)
 
 // Windows: the scope gives this thread a locale of its own, set to "C", and
-// puts back the thread's locale mode and locale at its end.
+// puts back the thread's locale mode and locale at its end. A C runtime
+// without per-thread locales has the whole process switched for the scope
+// (every call of the host comes from one thread).
 namespace {
 
 struct SavedLocale {
-  int mode;
+  int mode;  // -1: no per-thread locale
   char name[1];
 };
 
@@ -30,7 +32,7 @@ DevCLocaleScope::DevCLocaleScope() : previous_(nullptr) {
   if (saved == nullptr) return;
   std::memcpy(saved->name, now, length + 1);
   saved->mode = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
-  if (saved->mode == -1 || setlocale(LC_ALL, "C") == nullptr) {
+  if (setlocale(LC_ALL, "C") == nullptr) {
     if (saved->mode != -1) _configthreadlocale(saved->mode);
     std::free(saved);
     return;
@@ -42,7 +44,7 @@ DevCLocaleScope::~DevCLocaleScope() {
   if (previous_ == nullptr) return;
   SavedLocale* saved = static_cast<SavedLocale*>(previous_);
   setlocale(LC_ALL, saved->name);
-  _configthreadlocale(saved->mode);
+  if (saved->mode != -1) _configthreadlocale(saved->mode);
   std::free(saved);
 }
 
