@@ -375,11 +375,11 @@ TEST(RoomctlLibrary, BadImagePathsAndMalformedImagesLeaveStartUpGoingOn) {
   TempDir dir;
 #if defined(_WIN32)
   const std::string device = "NUL";
-  const std::string fifo = dir.path() + "/missing-folder/flash.img";
+  const std::string special = dir.path() + "/missing-folder/flash.img";
 #else
   const std::string device = "/dev/null";
-  std::string fifo = dir.path() + "/fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string special = dir.path() + "/fifo";
+  ASSERT_EQ(mkfifo(special.c_str(), 0600), 0);
 #endif
   std::vector<uint8_t> wild(1024);
   for (size_t i = 0; i < wild.size(); ++i) wild[i] = static_cast<uint8_t>(i * 37 + 11);
@@ -391,7 +391,7 @@ TEST(RoomctlLibrary, BadImagePathsAndMalformedImagesLeaveStartUpGoingOn) {
   const std::vector<std::string> paths = {
       dir.path() + "/missing.img",
       dir.path(),
-      fifo,
+      special,
       dir.Write("empty.img", {}),
       device,
       dir.Write("zero.img", std::vector<uint8_t>(15, 0)),

@@ -33,7 +33,7 @@ set(ENV{PKG_CONFIG_PATH} ${pc_dir})
 run("pkg-config" ${PKG_CONFIG} --cflags --libs roomctl)
 string(STRIP "${last_output}" pc_flags)
 separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
-run("pkg-config include dir" ${PKG_CONFIG} --variable=libdir roomctl)
+run("pkg-config libdir" ${PKG_CONFIG} --variable=libdir roomctl)
 string(STRIP "${last_output}" libdir)
 run("pkg-config build" ${C_COMPILER} ${flags} ${CONSUMER}/consumer.c ${pc_flags} -Wl,-rpath,${libdir}
     -o ${WORK}/consumer_pc)
