@@ -1,6 +1,7 @@
 // The block program as a host drives it: an image handed to the start-up,
 // user variables written through the register functions, outputs, the monitor
 // and the saved image read back, all through the loaded library.
+#include <clocale>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,8 +86,27 @@ TEST(BlockProgramThroughLibrary, FirstPassSavesTheImageAndTheMonitorShowsACircui
   });
 }
 
+// Scripts count with 32-bit integers and single-precision floats.
+TEST(BlockProgramThroughLibrary, ScriptsCountWith32BitNumbers) {
+  ProgramBuilder p;
+  p.Circuit(0, "Numbers")
+      .Block(1, blocktest::kUserVarRead, {Param::Int(6), Param::Int(1)})
+      .Block(2, kScriptBlock,
+             {Param::Text("function onTimer100ms()\n"
+                          "if math.maxinteger == 2147483647 and 16777217.0 == 16777216.0 then A1 = 1 else A1 = 2 end\n"
+                          "end\n")})
+      .Block(3, blocktest::kUserVarWrite, {Param::Int(7), Param::Int(1)})
+      .Wire(1, 0, 2, 0)
+      .Wire(2, 0, 3, 0);
+  InFreshLibrary([&](Roomctl& lib) {
+    StartDevice(lib, p.Words());
+    lib.WriteSingleHoldingReg(7, 99);
+    EXPECT_TRUE(lib.PassUntil([&] { return ReadHolding(lib, 7) != 99; }));
+    EXPECT_EQ(ReadHolding(lib, 7), 1);
+  });
+}
+
 #if defined(_WIN32)
-#include <clocale>
 
 // A host running in a German locale: scripts still print numbers with a point.
 TEST(BlockProgramThroughLibrary, ScriptsPrintNumbersWithAPointInAGermanHost) {
