@@ -5,6 +5,50 @@
 #include <stdlib.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(_WIN32)
+
+// Windows: the scope gives this thread a locale of its own, set to "C", and
+// puts back the thread's locale mode and locale at its end. A C runtime
+// without per-thread locales has the whole process switched for the scope
+// (every call of the host comes from one thread).
+namespace {
+
+struct SavedLocale {
+  int mode;  // -1: no per-thread locale
+  char name[1];
+};
+
+}  // namespace
+
+DevCLocaleScope::DevCLocaleScope() : previous_(nullptr) {
+  const char* now = setlocale(LC_ALL, nullptr);
+  if (now == nullptr || std::strcmp(now, "C") == 0) return;
+  size_t length = std::strlen(now);
+  // Plain malloc: this bookkeeping is not the device's heap use.
+  SavedLocale* saved = static_cast<SavedLocale*>(std::malloc(sizeof(SavedLocale) + length));
+  if (saved == nullptr) return;
+  std::memcpy(saved->name, now, length + 1);
+  saved->mode = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+  if (setlocale(LC_ALL, "C") == nullptr) {
+    if (saved->mode != -1) _configthreadlocale(saved->mode);
+    std::free(saved);
+    return;
+  }
+  previous_ = saved;
+}
+
+DevCLocaleScope::~DevCLocaleScope() {
+  if (previous_ == nullptr) return;
+  SavedLocale* saved = static_cast<SavedLocale*>(previous_);
+  setlocale(LC_ALL, saved->name);
+  if (saved->mode != -1) _configthreadlocale(saved->mode);
+  std::free(saved);
+}
+
+#else
 
 namespace {
 
@@ -34,6 +78,8 @@ DevCLocaleScope::~DevCLocaleScope() {
   if (previous_ != nullptr) uselocale(static_cast<locale_t>(previous_));
 }
 
+#endif
+
 int dev_vsnprintf_c(char* buffer, size_t size, const char* format, va_list args) {
   DevCLocaleScope scope;
   return vsnprintf(buffer, size, format, args);
@@ -46,6 +92,20 @@ int dev_snprintf_c(char* buffer, size_t size, const char* format, ...) {
   va_end(args);
   return n;
 }
+
+#if defined(_WIN32)
+
+double dev_strtod_c(const char* text, char** end) {
+  DevCLocaleScope scope;
+  return strtod(text, end);
+}
+
+float dev_strtof_c(const char* text, char** end) {
+  DevCLocaleScope scope;
+  return strtof(text, end);
+}
+
+#else
 
 double dev_strtod_c(const char* text, char** end) {
   locale_t loc = CLocale();
@@ -64,3 +124,5 @@ float dev_strtof_c(const char* text, char** end) {
   }
   return strtof_l(text, end, loc);
 }
+
+#endif

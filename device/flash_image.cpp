@@ -1,8 +1,12 @@
 #include "device/flash_image.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -13,6 +17,46 @@ dev_image host_image_buffer;
 dev_image dev_flash_image;
 
 namespace {
+
+#if defined(_WIN32)
+
+// Reads the whole disk file at `path` (in the ANSI code page); false for
+// anything else.
+bool ReadWholeFile(const char* path, dev_image* out) {
+  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER length{};
+  bool ok = GetFileType(h) == FILE_TYPE_DISK && GetFileSizeEx(h, &length) && length.QuadPart > 0 &&
+            static_cast<uint64_t>(length.QuadPart) <= static_cast<uint64_t>(SIZE_MAX);
+  uint8_t* data = nullptr;
+  size_t size = ok ? static_cast<size_t>(length.QuadPart) : 0;
+  if (ok) {
+    data = static_cast<uint8_t*>(dev_malloc(size));
+    ok = data != nullptr;
+  }
+  size_t done = 0;
+  while (ok && done < size) {
+    size_t left = size - done;
+    DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
+    DWORD n = 0;
+    if (!ReadFile(h, data + done, chunk, &n, nullptr) || n == 0) {
+      ok = false;
+      break;
+    }
+    done += n;
+  }
+  CloseHandle(h);
+  if (!ok) {
+    dev_free(data);
+    return false;
+  }
+  out->data = data;
+  out->size = size;
+  return true;
+}
+
+#else
 
 // Reads the whole regular file at `path`; false for anything else.
 bool ReadWholeFile(const char* path, dev_image* out) {
@@ -46,6 +90,8 @@ bool ReadWholeFile(const char* path, dev_image* out) {
   out->size = size;
   return true;
 }
+
+#endif
 
 }  // namespace
 

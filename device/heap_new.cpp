@@ -5,7 +5,11 @@
 //
 // Inside the shared library the version script makes these definitions local:
 // only the library's own code binds to them, the host's allocations do not.
+// A Windows DLL carries its own C++ runtime: there the definitions are the only
+// ones it has, and they allocate from the C runtime's heap themselves.
+#if !defined(_WIN32)
 #include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -77,6 +81,12 @@ struct Forwarding {
   Forwarding& operator=(const Forwarding&) = delete;
 };
 
+#if defined(_WIN32)
+
+void* Resolve(int) { return nullptr; }
+
+#else
+
 void* const kUnresolved = reinterpret_cast<void*>(1);
 std::atomic<void*> real_ops[kOpCount];
 
@@ -94,6 +104,8 @@ void* Resolve(int op) {
   real_ops[op].store(fn != nullptr ? fn : kUnresolved, std::memory_order_release);
   return fn;
 }
+
+#endif
 
 template <typename Fn>
 Fn Real(int op) {
@@ -121,9 +133,23 @@ void* FallbackNew(std::size_t size) {
 void* FallbackNewAligned(std::size_t size, std::align_val_t align) {
   std::size_t a = static_cast<std::size_t>(align);
   if (a < sizeof(void*)) a = sizeof(void*);
+#if defined(_WIN32)
+  void* p = _aligned_malloc(size != 0 ? size : 1, a);
+  if (p == nullptr) throw std::bad_alloc();
+#else
   void* p = nullptr;
   if (posix_memalign(&p, a, size != 0 ? size : 1) != 0) throw std::bad_alloc();
+#endif
   return p;
+}
+
+// Releases a block of FallbackNewAligned.
+void FallbackFreeAligned(void* p) {
+#if defined(_WIN32)
+  _aligned_free(p);
+#else
+  std::free(p);
+#endif
 }
 
 void* CountedNew(int op, std::size_t size) {
@@ -193,7 +219,7 @@ void ReleaseAligned(int op, void* p, std::align_val_t align) noexcept {
   if (fn != nullptr) {
     fn(p, align);
   } else {
-    std::free(p);
+    FallbackFreeAligned(p);
   }
 }
 
@@ -203,7 +229,7 @@ void ReleaseSizedAligned(int op, void* p, std::size_t size, std::align_val_t ali
   if (fn != nullptr) {
     fn(p, size, align);
   } else {
-    std::free(p);
+    FallbackFreeAligned(p);
   }
 }
 
@@ -213,7 +239,7 @@ void ReleaseAlignedNothrow(int op, void* p, std::align_val_t align, const std::n
   if (fn != nullptr) {
     fn(p, align, tag);
   } else {
-    std::free(p);
+    FallbackFreeAligned(p);
   }
 }
 
@@ -259,6 +285,8 @@ void operator delete[](void* p, std::align_val_t align, const std::nothrow_t& ta
   ReleaseAlignedNothrow(kDeleteArrayAlignedNothrow, p, align, tag);
 }
 
+#if !defined(_WIN32)
+
 namespace {
 
 void* OwnAddress(int op) {
@@ -298,3 +326,5 @@ void* OwnAddress(int op) {
 }
 
 }  // namespace
+
+#endif

@@ -36,6 +36,15 @@ uint64_t MonotonicReadingUs() {
   return HostMonotonicUs();
 }
 
+// The host's local broken-down time of t; false where the host cannot convert it.
+bool HostLocalTime(time_t t, tm* out) {
+#if defined(_WIN32)
+  return localtime_s(out, &t) == 0;
+#else
+  return localtime_r(&t, out) != nullptr;
+#endif
+}
+
 // Writes v in decimal, at least `width` digits, and answers the new end.
 char* PutUnsigned(char* out, unsigned v, int width) {
   char digits[12];
@@ -97,7 +106,7 @@ void dev_clock_refresh(int32_t offset) {
   int64_t t = static_cast<int64_t>(dev_seconds_now()) - static_cast<int64_t>(offset);
   time_t host_t = static_cast<time_t>(t);
   tm local{};
-  if (localtime_r(&host_t, &local) == nullptr) return;
+  if (!HostLocalTime(host_t, &local)) return;
 
   uint16_t fields[7];
   fields[0] = static_cast<uint16_t>(local.tm_sec);

@@ -6,7 +6,11 @@
 #include "host/host_display.h"
 #include "host/roomctl.h"
 
+#if defined(_WIN32)
+#define ROOMCTL_EXPORT extern "C"  // exported by roomctl.def
+#else
 #define ROOMCTL_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 // Every call that runs device code (formatting, parsing, scripts) does so in the
 // "C" locale, whatever locale the host thread has chosen.

@@ -1,6 +1,7 @@
 // The block program as a host drives it: an image handed to the start-up,
 // user variables written through the register functions, outputs, the monitor
 // and the saved image read back, all through the loaded library.
+#include <clocale>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,3 +85,54 @@ TEST(BlockProgramThroughLibrary, FirstPassSavesTheImageAndTheMonitorShowsACircui
     EXPECT_TRUE(lib.PassUntil([&] { return lib.ReadSingleInputReg(100) > 0; })) << "monitor words for circuit 1";
   });
 }
+
+// Scripts count with 32-bit integers and single-precision floats.
+TEST(BlockProgramThroughLibrary, ScriptsCountWith32BitNumbers) {
+  ProgramBuilder p;
+  p.Circuit(0, "Numbers")
+      .Block(1, blocktest::kUserVarRead, {Param::Int(6), Param::Int(1)})
+      .Block(2, kScriptBlock,
+             {Param::Text("function onTimer100ms()\n"
+                          "if math.maxinteger == 2147483647 and 16777217.0 == 16777216.0 then A1 = 1 else A1 = 2 end\n"
+                          "end\n")})
+      .Block(3, blocktest::kUserVarWrite, {Param::Int(7), Param::Int(1)})
+      .Wire(1, 0, 2, 0)
+      .Wire(2, 0, 3, 0);
+  InFreshLibrary([&](Roomctl& lib) {
+    StartDevice(lib, p.Words());
+    lib.WriteSingleHoldingReg(7, 99);
+    EXPECT_TRUE(lib.PassUntil([&] { return ReadHolding(lib, 7) != 99; }));
+    EXPECT_EQ(ReadHolding(lib, 7), 1);
+  });
+}
+
+#if defined(_WIN32)
+
+// A host running in a German locale: scripts still print numbers with a point.
+TEST(BlockProgramThroughLibrary, ScriptsPrintNumbersWithAPointInAGermanHost) {
+  if (std::setlocale(LC_ALL, "German") == nullptr) GTEST_SKIP() << "no German locale";
+  char comma[16];
+  std::snprintf(comma, sizeof comma, "%.2f", 1.25);
+  std::setlocale(LC_ALL, "C");
+  if (std::string(comma) != "1,25") GTEST_SKIP() << "this C runtime prints " << comma << " in German";
+
+  ProgramBuilder p;
+  p.Circuit(0, "Text")
+      .Block(1, blocktest::kUserVarRead, {Param::Int(6), Param::Int(1)})
+      .Block(2, kScriptBlock,
+             {Param::Text("function onTimer100ms()\nif tostring(E1 + 0.25) == \"41.25\" then A1 = 1 else A1 = 2 end\nend\n")})
+      .Block(3, blocktest::kUserVarWrite, {Param::Int(7), Param::Int(1)})
+      .Wire(1, 0, 2, 0)
+      .Wire(2, 0, 3, 0);
+  InFreshLibrary([&](Roomctl& lib) {
+    std::setlocale(LC_ALL, "German");
+    StartDevice(lib, p.Words());
+    lib.WriteSingleHoldingReg(6, 41);
+    lib.WriteSingleHoldingReg(7, 99);
+    EXPECT_TRUE(lib.PassUntil([&] { return ReadHolding(lib, 7) != 99; }));
+    EXPECT_EQ(ReadHolding(lib, 7), 1) << "the script printed 41.25 with a point";
+    EXPECT_NE(std::setlocale(LC_ALL, nullptr), std::string("C")) << "the host's locale is left as it was";
+    std::setlocale(LC_ALL, "C");
+  });
+}
+#endif

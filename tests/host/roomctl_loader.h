@@ -1,9 +1,20 @@
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -13,7 +24,8 @@
 
 #include "host/roomctl.h"
 
-// The library loaded with dlopen, its fourteen functions bound by name.
+// The library loaded with dlopen (LoadLibrary on Windows), its fourteen
+// functions bound by name.
 struct Roomctl {
   void* handle = nullptr;
   decltype(&VQ_ReadMultipleHoldingRegs) ReadMultipleHoldingRegs = nullptr;
@@ -32,11 +44,19 @@ struct Roomctl {
   decltype(&VQ_LVGL_SendMouseEvent) SendMouseEvent = nullptr;
 
   bool Load(const char* path) {
+#if defined(_WIN32)
+    handle = reinterpret_cast<void*>(LoadLibraryA(path));
+    if (handle == nullptr) {
+      std::printf("LoadLibrary: %s: error %lu\n", path, static_cast<unsigned long>(GetLastError()));
+      return false;
+    }
+#else
     handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
       std::printf("dlopen: %s\n", dlerror());
       return false;
     }
+#endif
     return Bind("VQ_ReadMultipleHoldingRegs", ReadMultipleHoldingRegs) &&
            Bind("VQ_WriteMultipleHoldingRegs", WriteMultipleHoldingRegs) &&
            Bind("VQ_WriteSingleHoldingReg", WriteSingleHoldingReg) &&
@@ -50,7 +70,11 @@ struct Roomctl {
 
   template <typename Fn>
   bool Bind(const char* name, Fn& out) {
+#if defined(_WIN32)
+    out = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name)));
+#else
     out = reinterpret_cast<Fn>(dlsym(handle, name));
+#endif
     if (out == nullptr) std::printf("dlsym: %s missing\n", name);
     return out != nullptr;
   }
@@ -76,6 +100,23 @@ struct Roomctl {
   }
 };
 
+#if defined(_WIN32)
+
+// Runs `body` on the library loaded afresh: every scenario starts from a
+// library whose state is as at load. Windows has no fork: the library is
+// loaded for the scenario and unloaded after it, so the next load starts anew.
+// A scenario that hangs is ended by the test's time limit.
+inline void InFreshLibrary(const std::function<void(Roomctl&)>& body) {
+  ASSERT_EQ(GetModuleHandleA("roomctl.dll"), nullptr) << "the library is still loaded";
+  Roomctl lib;
+  ASSERT_TRUE(lib.Load(ROOMCTL_PATH));
+  body(lib);
+  EXPECT_TRUE(FreeLibrary(static_cast<HMODULE>(lib.handle)));
+  EXPECT_EQ(GetModuleHandleA("roomctl.dll"), nullptr) << "the library stays loaded after it was freed";
+}
+
+#else
+
 // Runs `body` in a child process that loads the library afresh: every scenario
 // starts from a library whose state is as at load. The child's failures are
 // printed by the child and reported here through its exit status.
@@ -97,3 +138,5 @@ inline void InFreshLibrary(const std::function<void(Roomctl&)>& body) {
   ASSERT_TRUE(WIFEXITED(status)) << "the scenario ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the scenario failed (see its messages above)";
 }
+
+#endif

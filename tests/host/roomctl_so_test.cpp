@@ -1,11 +1,14 @@
-// The library as a host sees it: loaded with dlopen, driven through its
-// fourteen exported functions, one fresh process per scenario.
+// The library as a host sees it: loaded with dlopen (LoadLibrary on Windows),
+// driven through its fourteen exported functions, a fresh library per scenario.
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,11 +40,29 @@ std::vector<uint8_t> StoreImage() {
 
 class TempDir {
  public:
+#if defined(_WIN32)
+  TempDir() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    for (unsigned n = 0; n < 1000; ++n) {
+      std::filesystem::path p = base / ("roomctl" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(n));
+      if (std::filesystem::create_directory(p, ec)) {
+        path_ = p.string();
+        break;
+      }
+    }
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+#else
   TempDir() {
     char tmpl[] = "/tmp/roomctlXXXXXX";
     path_ = mkdtemp(tmpl) != nullptr ? tmpl : "/tmp";
   }
   ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+#endif
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::string p = path_ + "/" + name;
     FILE* f = std::fopen(p.c_str(), "wb");
@@ -77,6 +98,16 @@ bool AllBytes(const std::vector<uint8_t>& v, uint8_t b) {
   return true;
 }
 
+tm HostLocalTime(time_t t) {
+  tm out{};
+#if defined(_WIN32)
+  localtime_s(&out, &t);
+#else
+  localtime_r(&t, &out);
+#endif
+  return out;
+}
+
 std::string ClockText(const tm& t) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%d %d %d %d %d %d %d", t.tm_sec, t.tm_min, t.tm_hour, t.tm_wday == 0 ? 7 : t.tm_wday,
@@ -100,15 +131,16 @@ bool ClockMatchesHost(Roomctl& lib, int32_t offset) {
     lib.PassFor(120);
     std::string regs = ClockRegs(lib);
     time_t after = time(nullptr) - offset;
-    tm a{}, b{};
-    localtime_r(&before, &a);
-    localtime_r(&after, &b);
+    tm a = HostLocalTime(before), b = HostLocalTime(after);
     if (regs == ClockText(a) || regs == ClockText(b)) return true;
     std::printf("clock %s, host %s .. %s\n", regs.c_str(), ClockText(a).c_str(), ClockText(b).c_str());
   }
   return false;
 }
 
+// The export and start-up checks of the Linux library read its ELF file; the
+// Windows DLL's are made on its file by the tests in tests/dll.
+#if !defined(_WIN32)
 TEST(RoomctlLibrary, ExportsExactlyTheFourteenFunctions) {
   FILE* p = popen("nm -D --defined-only '" ROOMCTL_PATH "'", "r");
   ASSERT_NE(p, nullptr);
@@ -146,6 +178,7 @@ TEST(RoomctlLibrary, RunsNoConstructorsAtLoad) {
   ASSERT_EQ(pclose(p), 0);
   EXPECT_LE(entries, 1u) << "only the C runtime's own entry; the library's state is all zero at load";
 }
+#endif
 
 TEST(RoomctlLibrary, FreshLibraryIsZeroAndIdleBeforeTheGraphicsStart) {
   InFreshLibrary([](Roomctl& lib) {
@@ -340,8 +373,14 @@ TEST(RoomctlLibrary, CallsFromInsideTheFrameCallbackAreRefused) {
 
 TEST(RoomctlLibrary, BadImagePathsAndMalformedImagesLeaveStartUpGoingOn) {
   TempDir dir;
-  std::string fifo = dir.path() + "/fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#if defined(_WIN32)
+  const std::string device = "NUL";
+  const std::string special = dir.path() + "/missing-folder/flash.img";
+#else
+  const std::string device = "/dev/null";
+  const std::string special = dir.path() + "/fifo";
+  ASSERT_EQ(mkfifo(special.c_str(), 0600), 0);
+#endif
   std::vector<uint8_t> wild(1024);
   for (size_t i = 0; i < wild.size(); ++i) wild[i] = static_cast<uint8_t>(i * 37 + 11);
   std::vector<uint8_t> far_table = StoreImage();
@@ -352,9 +391,9 @@ TEST(RoomctlLibrary, BadImagePathsAndMalformedImagesLeaveStartUpGoingOn) {
   const std::vector<std::string> paths = {
       dir.path() + "/missing.img",
       dir.path(),
-      fifo,
+      special,
       dir.Write("empty.img", {}),
-      "/dev/null",
+      device,
       dir.Write("zero.img", std::vector<uint8_t>(15, 0)),
       dir.Write("short.img", {7, 0, 0}),
       dir.Write("wild.img", wild),
@@ -418,6 +457,104 @@ TEST(RoomctlLibrary, RestartAndClose) {
   });
 }
 
+#if defined(_WIN32)
+// The loader's entry function answers success for every reason: the load
+// (process attach) succeeds, threads that start and end while the library is
+// loaded (thread attach and detach) leave it working, and it unloads.
+TEST(RoomctlDll, EntryFunctionLetsThreadsComeAndGo) {
+  InFreshLibrary([](Roomctl& lib) {
+    lib.WriteSingleInputReg(9, 1234);
+    for (int i = 0; i < 3; ++i) {
+      HANDLE t = CreateThread(nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(WaitForSingleObject(t, 10000), WAIT_OBJECT_0);
+      CloseHandle(t);
+    }
+    EXPECT_EQ(lib.ReadSingleInputReg(9), 1234);
+    lib.LVGL_init(nullptr);
+    lib.PassFor(40);
+    EXPECT_NE(lib.ReadSingleInputReg(40), 0) << "the clock runs";
+    lib.LVGL_deinit();
+  });
+  // Loaded again: the state is as at load.
+  InFreshLibrary([](Roomctl& lib) { EXPECT_EQ(lib.ReadSingleInputReg(9), 0); });
+}
+#endif
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::vector<uint8_t> out;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return out;
+  uint8_t buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+  std::fclose(f);
+  return out;
+}
+
+// The example device's start-up files, handed to the library as a host does:
+// the blocks reach their registers, frames come through the callback, and the
+// device closes and starts again.
+TEST(ExampleDevice, StartsDrawsAndRestartsThroughTheExports) {
+  const std::string dir = EXAMPLE_DEVICE_DIR;
+  if (dir.empty()) GTEST_SKIP() << "no example device folder was given to this build";
+  std::vector<uint8_t> settings = ReadBytes(dir + "/settings.bin"), vars = ReadBytes(dir + "/uservars.bin");
+  std::vector<uint8_t> ui = ReadBytes(dir + "/uiconfig.bin"), program = ReadBytes(dir + "/program.bin");
+  const std::string image = dir + "/flash.img";
+  ASSERT_GE(settings.size(), 100u) << dir;
+  ASSERT_GE(vars.size(), 228u);
+  ASSERT_GE(ui.size(), 2u);
+  ASSERT_GE(program.size(), 2u);
+  ASSERT_FALSE(ReadBytes(image).empty());
+  std::vector<uint16_t> program_words((program.size() + 1) / 2);
+  std::memcpy(program_words.data(), program.data(), program.size());
+
+  InFreshLibrary([&](Roomctl& lib) {
+    current = &lib;
+    frame_calls = 0;
+    std::fill(host_frame.begin(), host_frame.end(), 0);
+    lib.LVGL_init(&AnsweringHost);
+    lib.Device_UI_init(settings.data(), vars.data(), ui.data(), image.c_str(), program_words.data());
+    std::vector<uint16_t> hr(kHoldingCount);
+    lib.ReadMultipleHoldingRegs(0, hr.data(), kHoldingCount);
+    EXPECT_EQ(0, std::memcmp(&hr[500], settings.data(), 100)) << "settings block";
+    EXPECT_EQ(0, std::memcmp(&hr[0], vars.data(), 200)) << "user variables";
+    EXPECT_EQ(0, std::memcmp(&hr[10657], vars.data() + 214, 14)) << "protection bitmap";
+
+    EXPECT_TRUE(lib.PassUntil([] { return frame_calls > 0; })) << "a frame reaches the host";
+    EXPECT_EQ(frame_nonzero_args, 0);
+    EXPECT_FALSE(AllBytes(host_frame, 0)) << "the host's copy of the frame was drawn";
+
+    // Sensor values in, derived values and the mirror out.
+    lib.WriteSingleInputReg(0, 215);
+    lib.WriteSingleInputReg(1, 45);
+    EXPECT_TRUE(lib.PassUntil([&] {
+      uint16_t m[2] = {};
+      lib.ReadMultipleHoldingRegs(450, m, 2);
+      return m[0] == 215 && m[1] == 45;
+    })) << "the input registers are mirrored";
+    EXPECT_NE(lib.ReadSingleInputReg(4), 0) << "dew point computed";
+    uint16_t written[3] = {11, 22, 33}, back[3] = {};
+    lib.WriteMultipleHoldingRegs(200, written, 3);
+    lib.ReadMultipleHoldingRegs(200, back, 3);
+    EXPECT_EQ(0, std::memcmp(written, back, sizeof back));
+    lib.SendMouseEvent(160, 240, 1);
+    lib.PassFor(60);
+    lib.SendMouseEvent(160, 240, 0);
+    lib.PassFor(60);
+
+    // Close and start again with the same files; the clock runs on.
+    lib.Device_Close();
+    lib.Device_UI_init(settings.data(), vars.data(), ui.data(), image.c_str(), program_words.data());
+    frame_calls = 0;
+    EXPECT_TRUE(lib.PassUntil([] { return frame_calls > 0; })) << "frames after the restart";
+    EXPECT_NE(lib.ReadSingleInputReg(40), 0) << "the clock's year";
+    lib.Device_Close();
+    lib.LVGL_deinit();
+  });
+}
+
+#if !defined(_WIN32)
 TEST(ExampleHost, RunsTheExampleDeviceAndWritesAPngFrame) {
   TempDir dir;
   std::string png = dir.path() + "/frame.png";
@@ -441,5 +578,7 @@ TEST(ExampleHost, RunsTheExampleDeviceAndWritesAPngFrame) {
   EXPECT_NE(out.find("HR[500] = 400"), std::string::npos) << out;  // the example's long-press time
   EXPECT_NE(out.find("IR[4] = "), std::string::npos) << out;
 }
+
+#endif
 
 }  // namespace
