@@ -107,6 +107,10 @@ std::vector<Event> Walk() {
   Frame(ev, t + 300, "Three swipes down: settings");
   t = SwipeUp(ev, t + 350);
   Frame(ev, t + 300, "Swipe up: back to the page");
+  // Standby after one second instead of the device's 60: the next touch starts the new time.
+  Write(ev, t + 350, "hr", 511, 1);
+  t = Tap(ev, t + 400, kTitleBar);
+  Frame(ev, t + 1300, "Idle for a second: standby picture");
   return ev;
 }
 
