@@ -1,19 +1,20 @@
 // Example host: does what a configuration tool does with the library.
 //
-//   example_host LIBRARY DEVICE_FOLDER FRAME_PNG [options]
-//     --ms N          run for N milliseconds (default 1000)
-//     --script FILE   timed events (default DEVICE_FOLDER/script.txt when present):
-//                       <ms> mouse <x> <y> <state>
-//                       <ms> hr <index> <value>     single holding-register write
-//                       <ms> ir <index> <value>     input-register write
-//                       <ms> offset <seconds>       clock offset
-//     --print LIST    registers to print, e.g. hr:0-2,hr:450-456,ir:34-40
+//   example_host LIBRARY DEVICE_FOLDER OUTPUT_FOLDER [options]
+//     --ms N          run for N milliseconds (default: until 300 ms after the script's last event)
+//     --script FILE   timed events (default DEVICE_FOLDER/script.txt, the walk; format in example_script.h)
+//     --print LIST    registers to print at the end, e.g. hr:0-2,hr:450-456,ir:34-40
 //
+// Every frame event of the script writes OUTPUT_FOLDER/NN-caption.png and prints the registers
+// that changed since the step before; at the end OUTPUT_FOLDER/contact-sheet.png shows every
+// frame under its caption. A script without frame events gets one frame at its end.
 // The device folder holds settings.bin, uservars.bin, uiconfig.bin, program.bin
 // and flash.img; a missing file is passed as null.
 #include <dlfcn.h>
-#include <png.h>
+#include <sys/stat.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,9 @@
 #include <thread>
 #include <vector>
 
+#include "host/example/example_png.h"
+#include "host/example/example_script.h"
+#include "host/example/example_sheet.h"
 #include "host/roomctl.h"
 
 namespace {
@@ -91,39 +95,7 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
   return true;
 }
 
-struct Event {
-  long at_ms;
-  std::string command;
-  long a, b, c;
-};
-
-bool ReadScript(const std::string& path, std::vector<Event>& events) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    size_t hash = line.find('#');
-    if (hash != std::string::npos) line.resize(hash);
-    std::istringstream words(line);
-    Event e{0, "", 0, 0, 0};
-    if (!(words >> e.at_ms)) continue;
-    words >> e.command;
-    int wanted = e.command == "mouse" ? 3 : (e.command == "hr" || e.command == "ir") ? 2 : e.command == "offset" ? 1 : 0;
-    long* args[3] = {&e.a, &e.b, &e.c};
-    bool ok = wanted > 0;
-    for (int k = 0; ok && k < wanted; ++k) ok = static_cast<bool>(words >> *args[k]);
-    if (!ok) {
-      std::fprintf(stderr, "example_host: %s:%d: cannot read \"%s\"\n", path.c_str(), number, line.c_str());
-      return false;
-    }
-    events.push_back(e);
-  }
-  return true;
-}
-
-void Apply(const Event& e) {
+void Apply(const example::Event& e) {
   if (e.command == "mouse") {
     lib.LVGL_SendMouseEvent(static_cast<int32_t>(e.a), static_cast<int32_t>(e.b), static_cast<int32_t>(e.c));
   } else if (e.command == "hr") {
@@ -133,41 +105,6 @@ void Apply(const Event& e) {
   } else if (e.command == "offset") {
     lib.SetDateTimeOffset(static_cast<int32_t>(e.a));
   }
-}
-
-bool WritePng(const std::string& path, const std::vector<uint8_t>& rgb565) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) {
-    std::perror(path.c_str());
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    std::fprintf(stderr, "example_host: cannot write %s\n", path.c_str());
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, ROOMCTL_FRAME_WIDTH, ROOMCTL_FRAME_HEIGHT, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<uint8_t> row(ROOMCTL_FRAME_WIDTH * 3);
-  for (int y = 0; y < ROOMCTL_FRAME_HEIGHT; ++y) {
-    for (int x = 0; x < ROOMCTL_FRAME_WIDTH; ++x) {
-      size_t i = 2 * (static_cast<size_t>(y) * ROOMCTL_FRAME_WIDTH + x);
-      unsigned px = rgb565[i] | (rgb565[i + 1] << 8);
-      unsigned r = (px >> 11) & 0x1F, g = (px >> 5) & 0x3F, b = px & 0x1F;
-      row[3 * x] = static_cast<uint8_t>((r << 3) | (r >> 2));
-      row[3 * x + 1] = static_cast<uint8_t>((g << 2) | (g >> 4));
-      row[3 * x + 2] = static_cast<uint8_t>((b << 3) | (b >> 2));
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
 }
 
 // "hr:0-2,ir:34-40" -> printed lines "HR[0] = 215".
@@ -199,18 +136,90 @@ void PrintRegisters(const std::string& list) {
   }
 }
 
+constexpr uint16_t kHoldingCount = 22178;
+constexpr uint16_t kInputCount = 352;
+
+struct Registers {
+  std::vector<uint16_t> hr = std::vector<uint16_t>(kHoldingCount);
+  std::vector<uint16_t> ir = std::vector<uint16_t>(kInputCount);
+};
+
+Registers ReadAll() {
+  Registers r;
+  lib.ReadMultipleHoldingRegs(0, r.hr.data(), kHoldingCount);
+  lib.ReadMultipleInputRegs(0, r.ir.data(), kInputCount);
+  return r;
+}
+
+// What a holding register holds, by the register map.
+const char* HoldingName(unsigned n) {
+  if (n == 99) return "current page";
+  if (n < 100) return "user variable";
+  if (n == 151) return "display brightness";
+  if (n == 157) return "output 1";
+  if (n == 158) return "output 2";
+  if (n >= 200 && n < 440) return "user texts";
+  if (n >= 450 && n < 500) return "input mirror";
+  if (n >= 500 && n < 550) return "settings";
+  if (n >= 550 && n < 10657) return "UI configuration";
+  if (n >= 10670 && n < 20670) return "program image";
+  return "";
+}
+
+const char* InputName(unsigned n) {
+  switch (n) {
+    case 0: return "temperature";
+    case 1: return "humidity";
+    case 4: return "dew point";
+    case 5: return "absolute humidity";
+    case 6: return "third sensor";
+    case 101: return "heap gauge";
+    default: return "";
+  }
+}
+
+bool IsClock(bool holding, unsigned n) { return holding ? (n >= 484 && n <= 490) : (n >= 34 && n <= 40); }
+
+void PrintChanges(const Registers& before, const Registers& now) {
+  for (int holding = 1; holding >= 0; --holding) {
+    const std::vector<uint16_t>& a = holding ? before.hr : before.ir;
+    const std::vector<uint16_t>& b = holding ? now.hr : now.ir;
+    for (unsigned n = 0; n < a.size(); ++n) {
+      if (a[n] == b[n] || IsClock(holding != 0, n)) continue;
+      const char* name = holding ? HoldingName(n) : InputName(n);
+      std::printf("    %s[%u] %u -> %u (signed %d)%s%s\n", holding ? "HR" : "IR", n, a[n], b[n],
+                  static_cast<int16_t>(b[n]), *name ? "  " : "", name);
+    }
+  }
+}
+
+// "Swipe left: picture page" -> "swipe-left-picture-page".
+std::string Slug(const std::string& caption) {
+  std::string s;
+  for (char c : caption) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!s.empty() && s.back() != '-') {
+      s += '-';
+    }
+  }
+  while (!s.empty() && s.back() == '-') s.pop_back();
+  return s.empty() ? "frame" : s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: example_host LIBRARY DEVICE_FOLDER FRAME_PNG [--ms N] [--script FILE] [--print LIST]\n");
+    std::fprintf(stderr,
+                 "usage: example_host LIBRARY DEVICE_FOLDER OUTPUT_FOLDER [--ms N] [--script FILE] [--print LIST]\n");
     return 2;
   }
   std::string dir = argv[2];
-  std::string png_path = argv[3];
-  long run_ms = 1000;
+  std::string out_dir = argv[3];
+  long run_ms = -1;
   std::string script = dir + "/script.txt";
-  std::string print = "hr:0-2,hr:10-11,hr:157,hr:450-456,hr:484-490,hr:500-502,ir:0-6,ir:34-40,ir:101";
+  std::string print;
   for (int i = 4; i + 1 < argc; i += 2) {
     std::string opt = argv[i];
     if (opt == "--ms") {
@@ -224,6 +233,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (mkdir(out_dir.c_str(), 0755) != 0 && errno != EEXIST) {
+    std::perror(out_dir.c_str());
+    return 1;
+  }
   if (!Load(argv[1], lib)) return 1;
 
   std::vector<uint8_t> settings, uservars, uiconfig, program_bytes;
@@ -235,34 +248,62 @@ int main(int argc, char** argv) {
   if (have_program) std::memcpy(program.data(), program_bytes.data(), program_bytes.size());
   std::string image = dir + "/flash.img";
 
-  std::vector<Event> events;
-  if (!ReadScript(script, events)) {
+  std::vector<example::Event> events;
+  if (!example::ReadScript(script, events)) {
     std::fprintf(stderr, "example_host: no script run (%s)\n", script.c_str());
     events.clear();
   }
+  if (run_ms < 0) run_ms = (events.empty() ? 0 : events.back().at_ms) + 300;
 
   lib.LVGL_init(&OnFrame);
   lib.Device_UI_init(have_settings ? settings.data() : nullptr, have_uservars ? uservars.data() : nullptr,
                      have_ui ? uiconfig.data() : nullptr, image.c_str(), have_program ? program.data() : nullptr);
 
+  Registers last = ReadAll();
+  std::vector<example::Picture> frames;
+  std::vector<std::string> captions;
+  bool ok = true;
+  auto take_frame = [&](const std::string& caption) {
+    if (frames_received == 0) lib.LVGL_Flush(frame.data());
+    frames.push_back(example::FromRgb565(frame, ROOMCTL_FRAME_WIDTH, ROOMCTL_FRAME_HEIGHT));
+    captions.push_back(caption);
+    char number[8];
+    std::snprintf(number, sizeof number, "%02zu-", frames.size());
+    std::string path = out_dir + "/" + number + Slug(caption) + ".png";
+    ok = example::WritePng(path, frames.back()) && ok;
+    std::printf("step %zu: %s (%s)\n", frames.size(), caption.c_str(), path.c_str());
+    Registers now = ReadAll();
+    PrintChanges(last, now);
+    last = now;
+  };
+
+  std::printf("registers changed by each step (the clock, IR[34..40] and HR[484..490], is left out):\n");
   auto start = std::chrono::steady_clock::now();
   size_t next_event = 0;
   unsigned passes = 0;
   for (;;) {
     long elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    while (next_event < events.size() && events[next_event].at_ms <= elapsed) Apply(events[next_event++]);
+    while (next_event < events.size() && events[next_event].at_ms <= elapsed) {
+      const example::Event& e = events[next_event++];
+      if (e.command == "frame") {
+        take_frame(e.caption);
+      } else {
+        Apply(e);
+      }
+    }
     if (elapsed >= run_ms) break;
     lib.LVGL_proccess();
     ++passes;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (frames_received == 0) lib.LVGL_Flush(frame.data());
+  if (frames.empty()) take_frame("end");
 
   std::printf("passes: %u, frames: %u\n", passes, frames_received);
-  PrintRegisters(print);
-  bool ok = WritePng(png_path, frame);
-  if (ok) std::printf("frame: %s\n", png_path.c_str());
+  if (!print.empty()) PrintRegisters(print);
+  std::string sheet = out_dir + "/contact-sheet.png";
+  ok = example::WritePng(sheet, example::ContactSheet(frames, captions)) && ok;
+  if (ok) std::printf("contact sheet: %s\n", sheet.c_str());
 
   lib.Device_Close();
   lib.LVGL_deinit();

@@ -557,10 +557,10 @@ TEST(ExampleDevice, StartsDrawsAndRestartsThroughTheExports) {
 #if !defined(_WIN32)
 TEST(ExampleHost, RunsTheExampleDeviceAndWritesAPngFrame) {
   TempDir dir;
-  std::string png = dir.path() + "/frame.png";
+  std::string png = dir.path() + "/01-end.png";  // a run without frame steps ends with one frame
   std::string log = dir.path() + "/log.txt";
-  std::string cmd = std::string("'" EXAMPLE_HOST_PATH "' '" ROOMCTL_PATH "' '" EXAMPLE_DEVICE_DIR "' '") + png +
-                    "' --ms 300 --print hr:500-502,ir:4-5 >'" + log + "' 2>&1";
+  std::string cmd = std::string("'" EXAMPLE_HOST_PATH "' '" ROOMCTL_PATH "' '" EXAMPLE_DEVICE_DIR "' '") +
+                    dir.path() + "' --ms 300 --print hr:500-502,ir:4-5 >'" + log + "' 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   FILE* f = std::fopen(png.c_str(), "rb");
   ASSERT_NE(f, nullptr);
