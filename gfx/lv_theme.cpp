@@ -342,7 +342,6 @@ void theme_apply(lv_theme_t * th, lv_obj_t * obj)
         lv_obj_add_style(obj, &st->pressed, LV_STATE_PRESSED);
         lv_obj_add_style(obj, &st->outline_primary, LV_STATE_FOCUS_KEY);
         lv_obj_add_style(obj, &st->outline_secondary, LV_STATE_EDITED);
-        lv_obj_add_style(obj, &st->pressed, LV_PART_INDICATOR | LV_STATE_PRESSED);
     }
     else if(is(obj, &lv_dropdownlist_class)) {
         lv_obj_add_style(obj, &st->card, 0);
@@ -364,7 +363,6 @@ void theme_apply(lv_theme_t * th, lv_obj_t * obj)
         lv_obj_add_style(obj, &st->scrollbar, LV_PART_SCROLLBAR);
         lv_obj_add_style(obj, &st->scrollbar_scrolled, LV_PART_SCROLLBAR | LV_STATE_SCROLLED);
         lv_obj_add_style(obj, &st->ta_cursor, LV_PART_CURSOR | LV_STATE_FOCUSED);
-        lv_obj_add_style(obj, &st->disabled, LV_PART_CURSOR | LV_STATE_DISABLED);
         lv_obj_add_style(obj, &st->ta_placeholder, LV_PART_TEXTAREA_PLACEHOLDER);
     }
     else if(is(obj, &lv_spinbox_class)) {

@@ -125,3 +125,24 @@ TEST_F(ThemeTest, HiddenDropDownListHasThePlainObjectSize)
     EXPECT_EQ(lv_obj_get_width(list), 130);
     EXPECT_EQ(lv_obj_get_height(list), 130);
 }
+
+TEST_F(ThemeTest, ButtonCaptionsTakeTheButtonsStateFilter)
+{
+    // The colour filter passes to the children and to parts without one of their own, so a
+    // caption dims with its pressed or disabled button.
+    struct Case {
+        lv_state_t state;
+        int32_t opa;
+    } cases[] = {{LV_STATE_DEFAULT, 0}, {LV_STATE_PRESSED, 35}, {LV_STATE_DISABLED, LV_OPA_50}};
+    for(const Case & c : cases) {
+        lv_obj_t * btn = lv_btn_create(lv_scr_act());
+        lv_obj_t * caption = lv_label_create(btn);
+        if(c.state) lv_obj_add_state(btn, c.state);
+        rig.run(1000);
+        EXPECT_EQ(lv_obj_get_style_color_filter_opa(caption, LV_PART_MAIN), c.opa) << c.state;
+        EXPECT_EQ(lv_obj_get_style_color_filter_dsc(caption, LV_PART_MAIN),
+                  lv_obj_get_style_color_filter_dsc(btn, LV_PART_MAIN))
+            << c.state;
+        lv_obj_del(btn);
+    }
+}
