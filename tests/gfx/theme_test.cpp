@@ -146,3 +146,19 @@ TEST_F(ThemeTest, ButtonCaptionsTakeTheButtonsStateFilter)
         lv_obj_del(btn);
     }
 }
+
+TEST_F(ThemeTest, ChildrenTakeTheirParentsOpacity)
+{
+    // A caption on a faded card fades with it: its text is mixed like the card's background.
+    lv_obj_t * card = lv_obj_create(lv_scr_act());
+    lv_obj_set_pos(card, 20, 20);
+    lv_obj_set_size(card, 200, 100);
+    lv_obj_set_style_opa(card, LV_OPA_40, 0);
+    lv_obj_t * caption = lv_label_create(card);
+    lv_obj_t * own = lv_label_create(card);
+    lv_obj_set_style_opa(own, LV_OPA_COVER, 0);
+    rig.run(1000);
+    EXPECT_EQ(lv_obj_get_style_opa(caption, LV_PART_MAIN), LV_OPA_40);
+    EXPECT_EQ(lv_obj_get_style_opa(own, LV_PART_MAIN), LV_OPA_COVER) << "its own value wins";
+    EXPECT_EQ(lv_obj_get_style_opa(lv_scr_act(), LV_PART_MAIN), LV_OPA_COVER);
+}
