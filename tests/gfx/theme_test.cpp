@@ -162,3 +162,25 @@ TEST_F(ThemeTest, ChildrenTakeTheirParentsOpacity)
     EXPECT_EQ(lv_obj_get_style_opa(own, LV_PART_MAIN), LV_OPA_COVER) << "its own value wins";
     EXPECT_EQ(lv_obj_get_style_opa(lv_scr_act(), LV_PART_MAIN), LV_OPA_COVER);
 }
+
+TEST_F(ThemeTest, OpacityOfEveryLevelMultipliesInShallowAndDeepTrees)
+{
+    // Each level counts with its own opacity or, without one, its nearest ancestor's.
+    for(int depth : {3, 20, 40}) {
+        lv_obj_t * top = lv_obj_create(lv_scr_act());
+        lv_obj_t * o = top;
+        for(int i = 1; i < depth; i++) {
+            o = lv_obj_create(o);
+            if(i == 1) lv_obj_set_style_opa(o, 200, 0);
+            if(i == depth - 2) lv_obj_set_style_opa(o, 128, 0);
+        }
+        uint32_t expect = LV_OPA_COVER;
+        for(const lv_obj_t * l = o; l; l = lv_obj_get_parent(l)) {
+            lv_opa_t v = lv_obj_get_style_opa(l, LV_PART_MAIN);
+            if(v < LV_OPA_MAX) expect = (expect * v) >> 8;
+        }
+        EXPECT_EQ(lv_obj_get_style_opa_recursive(o, LV_PART_MAIN), expect <= LV_OPA_MIN ? 0 : expect) << depth;
+        EXPECT_LT(expect, 128u) << depth;
+        lv_obj_del(top);
+    }
+}
