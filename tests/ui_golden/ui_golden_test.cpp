@@ -78,6 +78,7 @@ TEST_F(UiGolden, PageOfEveryElementKind) {
 }
 
 TEST_F(UiGolden, KeypadDialogs) {
+  // Opened and centred as the page flow opens them.
   struct Case {
     const char* name;
     const char* title;
@@ -85,13 +86,14 @@ TEST_F(UiGolden, KeypadDialogs) {
     uint32_t max;
     uint32_t mode;
   } cases[] = {
-      {"dialog_value", "Set point", "21", 5, UI_INPUT_VALUE},
-      {"dialog_code", "Access code", "", 9, UI_INPUT_CODE},
-      {"dialog_date", "Date", "08/07/2026", 10, UI_INPUT_DATE},
+      {"dialog_password", "Enter password", "", 9, UI_INPUT_CODE},
+      {"dialog_date", "Enter date", "08/07/2026", 10, UI_INPUT_DATE},
+      {"dialog_time", "Enter time", "03:04", 8, UI_INPUT_TIME},
   };
   for (const Case& c : cases) {
-    lv_obj_t* d = ui_input_dialog_create(nullptr, c.title, nullptr, true, c.text, c.max, c.mode);
+    lv_obj_t* d = ui_input_dialog_create(nullptr, i18n_get_text(c.title), nullptr, true, c.text, c.max, c.mode);
     ASSERT_NE(d, nullptr) << c.name;
+    lv_obj_center(d);
     Draw();
     Expect(c.name);
     ui_input_dialog_close(d);
