@@ -51,10 +51,12 @@ static bool get_prop_core(const lv_obj_t * obj, lv_part_t part, lv_style_prop_t 
     lv_state_t state_inv = (lv_state_t)~state;
     int32_t weight = -1;
     lv_style_value_t value_tmp;
+    uint8_t group = (uint8_t)(1u << _lv_style_get_prop_group(prop));
     for(uint32_t i = 0; i < obj->style_cnt; i++) {
         const _lv_obj_style_t * os = &obj->styles[i];
         lv_part_t part_act = lv_obj_style_get_selector_part(os->selector);
         if(part_act != part) continue;
+        if((os->style->has_group & group) == 0) continue;
         lv_state_t state_act = lv_obj_style_get_selector_state(os->selector);
         if(state_act & state_inv) continue;
         if((int32_t)state_act <= weight) continue;

@@ -180,6 +180,8 @@ lv_style_res_t lv_style_get_prop(const lv_style_t * style, lv_style_prop_t prop,
 void lv_style_set_prop(lv_style_t * style, lv_style_prop_t prop, lv_style_value_t value)
 {
     if(style_is_const(style) || prop == LV_STYLE_PROP_INV || prop == LV_STYLE_PROP_ANY) return;
+    // Lookups skip styles without a property of the group; the bit stays when one is removed.
+    style->has_group = (uint8_t)(style->has_group | (1u << _lv_style_get_prop_group(prop)));
     if(style->prop_cnt == 0) {
         style->prop1 = prop;
         style->v_p.value1 = value;
