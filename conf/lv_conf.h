@@ -124,6 +124,7 @@
 #define LV_USE_TABLE 0
 #define LV_USE_MSGBOX 1
 #define LV_USE_SPINBOX 1
+#define LV_USE_SPINNER 0 /* it draws with the arc, which is off */
 
 /* Theme. */
 #define LV_USE_THEME_DEFAULT 1

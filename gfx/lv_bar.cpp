@@ -150,14 +150,16 @@ static void draw_indic(lv_event_t * e)
     lv_coord_t p1 = track_pos(from, bar->min_value, bar->max_value, len);
     lv_coord_t p2 = track_pos(to, bar->min_value, bar->max_value, len);
     if(hor) {
+        // A horizontal indicator takes in the value's own column too: one pixel past its share
+        // at the far end (drawing keeps it inside the bar).
         lv_coord_t x0 = ia.x1;
         if(rtl) {
             ia.x2 = (lv_coord_t)(ia.x2 - p1);
-            ia.x1 = (lv_coord_t)(ia.x2 - (p2 - p1) + 1);
+            ia.x1 = (lv_coord_t)(ia.x2 - (p2 - p1));
         }
         else {
             ia.x1 = (lv_coord_t)(x0 + p1);
-            ia.x2 = (lv_coord_t)(x0 + p2 - 1);
+            ia.x2 = (lv_coord_t)(x0 + p2);
         }
     }
     else {
@@ -178,13 +180,18 @@ static void draw_indic(lv_event_t * e)
     part.rect_dsc = &dsc;
     part.draw_area = &bar->indic_area;
     if(lv_event_send(obj, LV_EVENT_DRAW_PART_BEGIN, &part) != LV_RES_OK) return;
-    // An empty indicator is not drawn, but its part events still come.
+    // An indicator of one pixel or none is not drawn, but its part events still come.
     lv_coord_t ilen = hor ? lv_area_get_width(&bar->indic_area) : lv_area_get_height(&bar->indic_area);
-    if(ilen > 0 && lv_area_get_width(&bar->indic_area) > 0 && lv_area_get_height(&bar->indic_area) > 0) {
+    lv_area_t clip;
+    if(ilen > 1 && lv_area_get_width(&bar->indic_area) > 0 && lv_area_get_height(&bar->indic_area) > 0 &&
+       _lv_area_intersect(&clip, draw_ctx->clip_area, &bar_coords)) {
         // Keep the rounding within the indicator's short side.
         lv_coord_t short_side = LV_MIN(lv_area_get_width(&bar->indic_area), lv_area_get_height(&bar->indic_area));
         if(dsc.radius > short_side / 2) dsc.radius = (lv_coord_t)(short_side / 2);
+        const lv_area_t * clip_ori = draw_ctx->clip_area;
+        draw_ctx->clip_area = &clip;
         lv_draw_rect(draw_ctx, &dsc, &bar->indic_area);
+        draw_ctx->clip_area = clip_ori;
     }
     lv_event_send(obj, LV_EVENT_DRAW_PART_END, &part);
 }

@@ -91,10 +91,10 @@ static uint16_t get_button_from_point(lv_obj_t * obj, const lv_point_t * p)
     lv_btnmatrix_t * btnm = B(obj);
     lv_coord_t w = lv_obj_get_width(obj);
     lv_coord_t h = lv_obj_get_height(obj);
-    lv_coord_t pleft = lv_obj_get_style_space_left(obj, LV_PART_MAIN);
-    lv_coord_t pright = lv_obj_get_style_space_right(obj, LV_PART_MAIN);
-    lv_coord_t ptop = lv_obj_get_style_space_top(obj, LV_PART_MAIN);
-    lv_coord_t pbottom = lv_obj_get_style_space_bottom(obj, LV_PART_MAIN);
+    lv_coord_t pleft = lv_obj_get_style_pad_left(obj, LV_PART_MAIN);
+    lv_coord_t pright = lv_obj_get_style_pad_right(obj, LV_PART_MAIN);
+    lv_coord_t ptop = lv_obj_get_style_pad_top(obj, LV_PART_MAIN);
+    lv_coord_t pbottom = lv_obj_get_style_pad_bottom(obj, LV_PART_MAIN);
     lv_coord_t prow = lv_obj_get_style_pad_row(obj, LV_PART_MAIN);
     lv_coord_t pcol = lv_obj_get_style_pad_column(obj, LV_PART_MAIN);
 
@@ -169,9 +169,10 @@ void lv_btnmatrix_set_map(lv_obj_t * obj, const char * map[])
     allocate_btn_areas_and_controls(obj, map);
     btnm->map_p = map;
 
-    // Buttons fill the content area (inside padding and border).
-    lv_coord_t pleft = lv_obj_get_style_space_left(obj, LV_PART_MAIN);
-    lv_coord_t ptop = lv_obj_get_style_space_top(obj, LV_PART_MAIN);
+    // Buttons take the content size, placed at the padding from the outer edge (the border
+    // does not move them).
+    lv_coord_t pleft = lv_obj_get_style_pad_left(obj, LV_PART_MAIN);
+    lv_coord_t ptop = lv_obj_get_style_pad_top(obj, LV_PART_MAIN);
     lv_coord_t prow = lv_obj_get_style_pad_row(obj, LV_PART_MAIN);
     lv_coord_t pcol = lv_obj_get_style_pad_column(obj, LV_PART_MAIN);
     int32_t max_w = lv_obj_get_content_width(obj);
@@ -359,10 +360,10 @@ static void draw_main(lv_event_t * e)
     obj->skip_trans = 0;
     obj->state = state_ori;
 
-    lv_coord_t ptop = lv_obj_get_style_space_top(obj, LV_PART_MAIN);
-    lv_coord_t pbottom = lv_obj_get_style_space_bottom(obj, LV_PART_MAIN);
-    lv_coord_t pleft = lv_obj_get_style_space_left(obj, LV_PART_MAIN);
-    lv_coord_t pright = lv_obj_get_style_space_right(obj, LV_PART_MAIN);
+    lv_coord_t ptop = lv_obj_get_style_pad_top(obj, LV_PART_MAIN);
+    lv_coord_t pbottom = lv_obj_get_style_pad_bottom(obj, LV_PART_MAIN);
+    lv_coord_t pleft = lv_obj_get_style_pad_left(obj, LV_PART_MAIN);
+    lv_coord_t pright = lv_obj_get_style_pad_right(obj, LV_PART_MAIN);
 
     lv_obj_draw_part_dsc_t part_dsc;
     lv_obj_draw_dsc_init(&part_dsc, draw_ctx);

@@ -270,8 +270,8 @@ const lv_obj_class_t lv_dropdownlist_class = {
     lv_dropdownlist_destructor,
     nullptr,
     lv_dropdownlist_event,
-    LV_SIZE_CONTENT,
-    LV_SIZE_CONTENT,
+    LV_DPI_DEF, // a plain object's size until the list is opened
+    LV_DPI_DEF,
     LV_OBJ_CLASS_EDITABLE_INHERIT,
     LV_OBJ_CLASS_GROUP_DEF_INHERIT,
     sizeof(lv_dropdown_list_t),

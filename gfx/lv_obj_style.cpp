@@ -51,10 +51,12 @@ static bool get_prop_core(const lv_obj_t * obj, lv_part_t part, lv_style_prop_t 
     lv_state_t state_inv = (lv_state_t)~state;
     int32_t weight = -1;
     lv_style_value_t value_tmp;
+    uint8_t group = (uint8_t)(1u << _lv_style_get_prop_group(prop));
     for(uint32_t i = 0; i < obj->style_cnt; i++) {
         const _lv_obj_style_t * os = &obj->styles[i];
         lv_part_t part_act = lv_obj_style_get_selector_part(os->selector);
         if(part_act != part) continue;
+        if((os->style->has_group & group) == 0) continue;
         lv_state_t state_act = lv_obj_style_get_selector_state(os->selector);
         if(state_act & state_inv) continue;
         if((int32_t)state_act <= weight) continue;
@@ -231,10 +233,36 @@ lv_text_align_t lv_obj_calculate_style_text_align(const lv_obj_t * obj, lv_part_
 
 lv_opa_t lv_obj_get_style_opa_recursive(const lv_obj_t * obj, lv_part_t part)
 {
-    uint32_t opa_final = LV_OPA_COVER;
+    // Every level's opacity (its own, or the nearest ancestor's, opacity being inherited)
+    // multiplies in, from the object up. The levels' own values are found in one walk up;
+    // a tree deeper than the buffer takes the slower way.
+    constexpr int kMaxDepth = 24;
+    int16_t own[kMaxDepth]; // the level's own opacity, -1: none
+    int depth = 0;
     lv_part_t p = part;
-    for(; obj; obj = obj->parent, p = LV_PART_MAIN) {
-        lv_opa_t o = lv_obj_get_style_opa(obj, p);
+    for(const lv_obj_t * o = obj; o; o = o->parent, p = LV_PART_MAIN) {
+        if(depth == kMaxDepth) {
+            depth = -1;
+            break;
+        }
+        lv_style_value_t v;
+        bool found = get_prop_core(o, p, LV_STYLE_OPA, &v) ||
+                     (p != LV_PART_MAIN && get_prop_core(o, LV_PART_MAIN, LV_STYLE_OPA, &v));
+        own[depth++] = found ? (int16_t)v.num : (int16_t)-1;
+    }
+    lv_opa_t level[kMaxDepth];
+    if(depth >= 0) {
+        lv_opa_t inherited = LV_OPA_COVER;
+        for(int i = depth - 1; i >= 0; i--) {
+            if(own[i] >= 0) inherited = (lv_opa_t)own[i];
+            level[i] = inherited;
+        }
+    }
+    uint32_t opa_final = LV_OPA_COVER;
+    p = part;
+    int i = 0;
+    for(; obj; obj = obj->parent, p = LV_PART_MAIN, i++) {
+        lv_opa_t o = depth >= 0 ? level[i] : lv_obj_get_style_opa(obj, p);
         if(o <= LV_OPA_MIN) return LV_OPA_TRANSP;
         if(o < LV_OPA_MAX) opa_final = (opa_final * o) >> 8;
     }

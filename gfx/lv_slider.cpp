@@ -119,7 +119,7 @@ static void draw_knob(lv_event_t * e)
     lv_area_t a;
     if(hor) {
         knob_size = lv_obj_get_height(obj);
-        a.x1 = (at_start != rtl) ? bar->indic_area.x1 : (lv_coord_t)(bar->indic_area.x2 + 1);
+        a.x1 = (at_start != rtl) ? bar->indic_area.x1 : bar->indic_area.x2;
     }
     else {
         knob_size = lv_obj_get_width(obj);
@@ -139,7 +139,7 @@ static void draw_knob(lv_event_t * e)
     lv_draw_rect_dsc_t dsc_left = dsc;
     draw_one_knob(obj, draw_ctx, &dsc, &s->right_knob_area, LV_SLIDER_DRAW_PART_KNOB, 0);
     if(!lv_obj_is_valid(obj)) return;
-    if(hor) a.x1 = rtl ? (lv_coord_t)(bar->indic_area.x2 + 1) : bar->indic_area.x1;
+    if(hor) a.x1 = rtl ? bar->indic_area.x2 : bar->indic_area.x1;
     else a.y1 = (lv_coord_t)(bar->indic_area.y2 + 1);
     position_knob(obj, &a, knob_size, hor);
     s->left_knob_area = a;

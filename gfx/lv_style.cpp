@@ -73,6 +73,9 @@ uint8_t _lv_style_prop_lookup_flags(lv_style_prop_t prop)
     case LV_STYLE_TEXT_LINE_SPACE: return LV_STYLE_PROP_INHERIT | LV_STYLE_PROP_LAYOUT_REFR;
     case LV_STYLE_TEXT_DECOR: return LV_STYLE_PROP_INHERIT;
     case LV_STYLE_TEXT_ALIGN: return LV_STYLE_PROP_INHERIT | LV_STYLE_PROP_LAYOUT_REFR;
+    case LV_STYLE_OPA: return LV_STYLE_PROP_INHERIT;
+    case LV_STYLE_COLOR_FILTER_DSC: return LV_STYLE_PROP_INHERIT;
+    case LV_STYLE_COLOR_FILTER_OPA: return LV_STYLE_PROP_INHERIT;
     case LV_STYLE_TRANSFORM_WIDTH: return LV_STYLE_PROP_EXT_DRAW;
     case LV_STYLE_TRANSFORM_HEIGHT: return LV_STYLE_PROP_EXT_DRAW;
     case LV_STYLE_TRANSLATE_X: return LV_STYLE_PROP_LAYOUT_REFR;
@@ -177,6 +180,8 @@ lv_style_res_t lv_style_get_prop(const lv_style_t * style, lv_style_prop_t prop,
 void lv_style_set_prop(lv_style_t * style, lv_style_prop_t prop, lv_style_value_t value)
 {
     if(style_is_const(style) || prop == LV_STYLE_PROP_INV || prop == LV_STYLE_PROP_ANY) return;
+    // Lookups skip styles without a property of the group; the bit stays when one is removed.
+    style->has_group = (uint8_t)(style->has_group | (1u << _lv_style_get_prop_group(prop)));
     if(style->prop_cnt == 0) {
         style->prop1 = prop;
         style->v_p.value1 = value;

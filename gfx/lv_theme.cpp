@@ -142,7 +142,7 @@ void style_init(lv_disp_t * disp)
         lv_style_set_shadow_color(&st->btn, lv_palette_main(LV_PALETTE_GREY));
         lv_style_set_shadow_width(&st->btn, dpx(3));
         lv_style_set_shadow_opa(&st->btn, LV_OPA_50);
-        lv_style_set_shadow_ofs_y(&st->btn, dpx(4));
+        lv_style_set_shadow_ofs_y(&st->btn, dpx(3));
     }
     lv_style_set_text_color(&st->btn, theme.color_text);
     lv_style_set_pad_hor(&st->btn, pad_def);
@@ -158,7 +158,7 @@ void style_init(lv_disp_t * disp)
     lv_style_set_color_filter_opa(&st->pressed, 35);
     reset_style(&st->disabled);
     lv_style_set_color_filter_dsc(&st->disabled, &theme.grey_filter);
-    lv_style_set_color_filter_opa(&st->disabled, LV_OPA_70);
+    lv_style_set_color_filter_opa(&st->disabled, LV_OPA_50);
 
     reset_style(&st->pad_zero);
     lv_style_set_pad_all(&st->pad_zero, 0);
@@ -239,8 +239,7 @@ void style_init(lv_disp_t * disp)
     reset_style(&st->msgbox_bg);
     lv_style_set_max_width(&st->msgbox_bg, lv_coord_t(LV_PCT(100)));
     reset_style(&st->msgbox_btn_bg);
-    lv_style_set_pad_all(&st->msgbox_btn_bg, dpx(10));
-    lv_style_set_clip_corner(&st->msgbox_btn_bg, true);
+    lv_style_set_pad_all(&st->msgbox_btn_bg, dpx(4));
     reset_style(&st->msgbox_backdrop_bg);
     lv_style_set_bg_color(&st->msgbox_backdrop_bg, lv_palette_main(LV_PALETTE_GREY));
     lv_style_set_bg_opa(&st->msgbox_backdrop_bg, LV_OPA_50);
@@ -286,7 +285,7 @@ void theme_apply(lv_theme_t * th, lv_obj_t * obj)
             return;
         }
         lv_obj_add_style(obj, &st->card, 0);
-        lv_obj_add_style(obj, &st->pad_small, 0);
+        lv_obj_add_style(obj, &st->pad_gap, 0);
         lv_obj_add_style(obj, &st->outline_primary, LV_STATE_FOCUS_KEY);
         lv_obj_add_style(obj, &st->outline_secondary, LV_STATE_EDITED);
         lv_obj_add_style(obj, &st->btn, LV_PART_ITEMS);
@@ -355,16 +354,24 @@ void theme_apply(lv_theme_t * th, lv_obj_t * obj)
         lv_obj_add_style(obj, &st->bg_color_primary, LV_PART_SELECTED | LV_STATE_CHECKED);
         lv_obj_add_style(obj, &st->pressed, LV_PART_SELECTED | LV_STATE_PRESSED);
     }
-    else if(is(obj, &lv_textarea_class) || is(obj, &lv_spinbox_class)) {
+    else if(is(obj, &lv_textarea_class)) {
         lv_obj_add_style(obj, &st->card, 0);
         lv_obj_add_style(obj, &st->pad_small, 0);
+        lv_obj_add_style(obj, &st->disabled, LV_STATE_DISABLED);
         lv_obj_add_style(obj, &st->outline_primary, LV_STATE_FOCUS_KEY);
         lv_obj_add_style(obj, &st->outline_secondary, LV_STATE_EDITED);
         lv_obj_add_style(obj, &st->scrollbar, LV_PART_SCROLLBAR);
         lv_obj_add_style(obj, &st->scrollbar_scrolled, LV_PART_SCROLLBAR | LV_STATE_SCROLLED);
         lv_obj_add_style(obj, &st->ta_cursor, LV_PART_CURSOR | LV_STATE_FOCUSED);
         lv_obj_add_style(obj, &st->ta_placeholder, LV_PART_TEXTAREA_PLACEHOLDER);
-        if(is(obj, &lv_spinbox_class)) lv_obj_add_style(obj, &st->bg_color_primary, LV_PART_CURSOR);
+    }
+    else if(is(obj, &lv_spinbox_class)) {
+        // The cursor is a filled box over the digit, not the text area's bar.
+        lv_obj_add_style(obj, &st->card, 0);
+        lv_obj_add_style(obj, &st->pad_small, 0);
+        lv_obj_add_style(obj, &st->outline_primary, LV_STATE_FOCUS_KEY);
+        lv_obj_add_style(obj, &st->outline_secondary, LV_STATE_EDITED);
+        lv_obj_add_style(obj, &st->bg_color_primary, LV_PART_CURSOR);
     }
     else if(is(obj, &lv_msgbox_class)) {
         lv_obj_add_style(obj, &st->card, 0);

@@ -92,6 +92,16 @@ TEST_F(ObjTest, StylePrecedenceStatesAndInheritance)
     lv_style_set_radius(&s1, 9);
     lv_obj_report_style_change(&s1);
     EXPECT_EQ(lv_obj_get_style_radius(o, 0), 9);
+    // So is a property of a kind the style did not hold before, and one removed again.
+    lv_style_set_text_letter_space(&s1, 4);
+    lv_style_set_shadow_width(&s1, 6);
+    lv_obj_report_style_change(&s1);
+    EXPECT_EQ(lv_obj_get_style_text_letter_space(o, 0), 4);
+    EXPECT_EQ(lv_obj_get_style_shadow_width(o, 0), 6);
+    lv_style_remove_prop(&s1, LV_STYLE_SHADOW_WIDTH);
+    lv_obj_report_style_change(&s1);
+    EXPECT_EQ(lv_obj_get_style_shadow_width(o, 0), 0);
+    EXPECT_EQ(lv_obj_get_style_radius(o, 0), 9);
     lv_obj_del(o);
     lv_style_reset(&s1);
     lv_style_reset(&s2);

@@ -120,7 +120,7 @@ TEST_F(RefreshTest, ButtonsEdgeToEdgeJoinThroughTheirShadows)
     lv_obj_set_size(a, 60, 40);
     lv_obj_set_size(b, 60, 40);
     rig.settle();
-    EXPECT_EQ(a->ext_draw_size, 5);
+    EXPECT_EQ(a->ext_draw_size, 4) << "half the shadow width, one more and the y offset";
     lv_obj_invalidate(a);
     lv_obj_invalidate(b);
     lv_refr_now(rig.disp);

@@ -97,14 +97,17 @@ TEST_F(BarTest, IndicatorCoversTheValueShare)
         int32_t min, max, start, value;
         int from, to; // expected primary columns (inclusive), relative to the bar; from > to: none
     } cases[] = {
-        {LV_BAR_MODE_NORMAL, 0, 100, 0, 50, 0, 99},
+        // A horizontal indicator ends on the value's column, one past its share, but stays
+        // inside the bar.
+        {LV_BAR_MODE_NORMAL, 0, 100, 0, 50, 0, 100},
         {LV_BAR_MODE_NORMAL, 0, 100, 0, 100, 0, 199},
-        {LV_BAR_MODE_NORMAL, 0, 100, 0, 0, 1, 0},
-        {LV_BAR_MODE_NORMAL, -100, 100, 0, 0, 0, 99},
-        {LV_BAR_MODE_SYMMETRICAL, -100, 100, 0, 50, 100, 149},
-        {LV_BAR_MODE_SYMMETRICAL, -100, 100, 0, -50, 50, 99},
-        {LV_BAR_MODE_SYMMETRICAL, 0, 100, 0, 25, 0, 49},
-        {LV_BAR_MODE_RANGE, 0, 100, 25, 75, 50, 149},
+        {LV_BAR_MODE_NORMAL, 0, 100, 0, 0, 1, 0}, // only the value's column: not drawn
+        {LV_BAR_MODE_NORMAL, 0, 200, 0, 1, 0, 1},
+        {LV_BAR_MODE_NORMAL, -100, 100, 0, 0, 0, 100},
+        {LV_BAR_MODE_SYMMETRICAL, -100, 100, 0, 50, 100, 150},
+        {LV_BAR_MODE_SYMMETRICAL, -100, 100, 0, -50, 50, 100},
+        {LV_BAR_MODE_SYMMETRICAL, 0, 100, 0, 25, 0, 50},
+        {LV_BAR_MODE_RANGE, 0, 100, 25, 75, 50, 150},
     };
     for(const Case & c : cases) {
         lv_obj_clean(scr);
