@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
   std::memset(dev_input_regs, 0, sizeof dev_input_regs);
   const size_t n = std::min<size_t>(size, 2 * HR_PROGRAM_IMAGE_WORDS);
-  std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], data, n);
+  if (n > 0) std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], data, n);
   LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
   uint64_t tick = 0;
   for (int pass = 0; pass < 3; ++pass, tick += 100) TickBlockProgram(tick);

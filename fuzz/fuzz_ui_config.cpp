@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzzhost::StartBlocks blocks;
   std::fill(blocks.ui.begin(), blocks.ui.end(), 0);
-  std::memcpy(blocks.ui.data(), data, std::min(size, blocks.ui.size() * 2));
+  if (size > 0) std::memcpy(blocks.ui.data(), data, std::min(size, blocks.ui.size() * 2));
   fuzzhost::Rig rig;
   rig.Start(blocks);
   rig.Pass(10);

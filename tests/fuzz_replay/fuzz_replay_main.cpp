@@ -21,7 +21,8 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
 TEST(FuzzReplay, CommittedInputsRunCleanly) {
   if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(nullptr, nullptr);
   // The empty input and a short one always run.
-  EXPECT_EQ(LLVMFuzzerTestOneInput(nullptr, 0), 0);
+  const uint8_t none[1] = {0};  // like libFuzzer, never a null pointer
+  EXPECT_EQ(LLVMFuzzerTestOneInput(none, 0), 0);
   const uint8_t few[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   EXPECT_EQ(LLVMFuzzerTestOneInput(few, sizeof few), 0);
   const std::filesystem::path dir(FUZZ_REGRESS_DIR);
@@ -30,7 +31,7 @@ TEST(FuzzReplay, CommittedInputsRunCleanly) {
     if (!entry.is_regular_file()) continue;
     const std::vector<uint8_t> input = ReadFile(entry.path());
     SCOPED_TRACE(entry.path().string());
-    EXPECT_EQ(LLVMFuzzerTestOneInput(input.data(), input.size()), 0);
+    EXPECT_EQ(LLVMFuzzerTestOneInput(input.empty() ? none : input.data(), input.size()), 0);
   }
 }
 
