@@ -2,13 +2,14 @@
 // then a byte-driven sequence of register writes and reads, pointer events, passes,
 // clock offsets, close and restart, all through the fourteen exports.
 //
-// With RC_FUZZ_HOST_AVOID_KNOWN=1 in the environment the harness leaves out the host
-// actions behind known, separately tracked faults: writes into the user-interface
-// configuration area, and a close while the pointer is held down.
+// RC_FUZZ_HOST_AVOID_KNOWN in the environment leaves out host actions behind known,
+// separately tracked faults: "config" skips writes into the user-interface configuration
+// area, "pointer" releases the pointer before a close; "1" does both.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "fuzz/fuzz_host_rig.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-bool avoid_known = false;
+bool avoid_config = false;
+bool avoid_pointer = false;
 
 bool InUiConfig(uint32_t start, uint32_t count) {
   return start <= HR_PROTECT_BITMAP - 1 && start + count > HR_UI_CONFIG;
@@ -27,7 +29,9 @@ bool InUiConfig(uint32_t start, uint32_t count) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* v = std::getenv("RC_FUZZ_HOST_AVOID_KNOWN");
-  avoid_known = v != nullptr && v[0] == '1';
+  const std::string avoid = v != nullptr ? v : "";
+  avoid_config = avoid == "1" || avoid.find("config") != std::string::npos;
+  avoid_pointer = avoid == "1" || avoid.find("pointer") != std::string::npos;
   return 0;
 }
 
@@ -50,14 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0: {
         const uint16_t index = in.Word();
         const uint16_t value = in.Word();
-        if (!avoid_known || !InUiConfig(index, 1)) VQ_WriteSingleHoldingReg(index, value);
+        if (!avoid_config || !InUiConfig(index, 1)) VQ_WriteSingleHoldingReg(index, value);
         break;
       }
       case 1: {
         const uint16_t start = in.Word();
         const uint16_t count = in.Byte();
         for (uint16_t k = 0; k < count; ++k) buf[k] = in.Word();
-        if (!avoid_known || !InUiConfig(start, count)) VQ_WriteMultipleHoldingRegs(start, buf.data(), count);
+        if (!avoid_config || !InUiConfig(start, count)) VQ_WriteMultipleHoldingRegs(start, buf.data(), count);
         break;
       }
       case 2: {
@@ -80,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       case 6: {
-        if (avoid_known && pressed) {
+        if (avoid_pointer && pressed) {
           VQ_LVGL_SendMouseEvent(0, 0, 0);
           rig.Pass(10);
           pressed = false;
