@@ -86,7 +86,9 @@ void bind_name(expr_state* s, const expr_variable* v) {
     s->bound = static_cast<const double*>(v->address);
   } else if (is_function_token(v->kind)) {
     s->type = v->kind;
-    s->function = reinterpret_cast<expr_function>(v->address);
+    // The record holds the function as a pointer to const data; the const belongs to
+    // the data view only, so drop it before turning the address back into a function.
+    s->function = reinterpret_cast<expr_function>(const_cast<void*>(v->address));
     s->context = v->context;
   } else {
     s->type = EXPR_TOK_ERROR;

@@ -1,8 +1,10 @@
 // Memory pool: first-fit allocator over one static array, blocks kept in address order.
+// Built with RC_GFX_POOL_MALLOC, lv_mem_malloc.cpp hands out the blocks instead.
 #include "lv_mem.h"
 
 #include <string.h>
 
+#ifndef RC_GFX_POOL_MALLOC
 namespace {
 
 constexpr uint32_t kAlign = 8;
@@ -240,6 +242,11 @@ lv_res_t lv_mem_test(void)
     }
     return (used == used_bytes && cnt == used_blocks) ? LV_RES_OK : LV_RES_INV;
 }
+
+} // extern "C"
+#endif // RC_GFX_POOL_MALLOC
+
+extern "C" {
 
 void lv_memcpy(void * dst, const void * src, size_t len) { memcpy(dst, src, len); }
 

@@ -155,6 +155,27 @@ void load(lv_obj_t* scr) {
   if (scr != nullptr && lv_obj_is_valid(scr) && lv_scr_act() != scr) lv_scr_load(scr);
 }
 
+// A settings or standby screen: it deletes itself once unloaded.
+bool is_transient_screen(lv_obj_t* scr) {
+  return scr != nullptr && (scr == uiset_common_screen || scr == uiset_hwinfo_screen || scr == uiset_datetime_screen ||
+                            scr == uiset_modbus_screen || scr == uiset_picture_screen);
+}
+
+// The screen the pages are built on: the active one, unless a close during standby or in
+// the settings left one of their screens active. Then the page screen of the earlier start
+// (or a new screen) is loaded again, which deletes the other one.
+lv_obj_t* page_screen_for_start() {
+  lv_obj_t* act = lv_scr_act();
+  if (!is_transient_screen(act)) return act;
+  lv_obj_t* page = ui_page_screen;
+  if (page == nullptr || !lv_obj_is_valid(page) || lv_obj_get_parent(page) != nullptr || is_transient_screen(page)) {
+    page = lv_obj_create(nullptr);
+  }
+  if (page == nullptr) return nullptr;
+  lv_scr_load(page);
+  return lv_scr_act() == page ? page : nullptr;
+}
+
 // Deletes what the user interface made on the display and forgets every pointer into its
 // tables, so that they can be released: the dialogs, the page's widgets with their
 // button-matrix maps, the waiting code requests and the pointer's press.
@@ -187,7 +208,7 @@ void ui_init() {
   drop_display_objects();
   ui_config_release_tables();
 
-  ui_page_screen = lv_scr_act();
+  ui_page_screen = page_screen_for_start();
   if (ui_page_screen != nullptr) {
     lv_obj_clear_flag(ui_page_screen, LV_OBJ_FLAG_SCROLLABLE);
     lv_obj_remove_event_cb(ui_page_screen, ui_screen_gesture);  // once per screen

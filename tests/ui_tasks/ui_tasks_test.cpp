@@ -252,6 +252,30 @@ TEST_F(Tasks, StandbyFirstThenPendingSettings) {
   EXPECT_EQ(lv_scr_act(), uiset_common_screen);
 }
 
+// A close during standby, then a new start: the pages come back on the page screen,
+// not on the picture screen, which deletes itself once standby ends.
+TEST_F(Tasks, RestartDuringStandbyKeepsThePageScreen) {
+  Hr(HR_INACTIVITY_S) = 1;
+  Init({PageWith()});
+  Pass();
+  lv_obj_t* page = ui_page_screen;
+  Pass(1001);
+  ASSERT_NE(uiset_picture_screen, nullptr);
+  ASSERT_EQ(lv_scr_act(), uiset_picture_screen);
+  ui_config_free();  // the close
+  Init({PageWith()});
+  ASSERT_EQ(ui_page_screen, page);
+  EXPECT_EQ(lv_scr_act(), page);
+  EXPECT_EQ(uiset_picture_screen, nullptr) << "the picture screen went with standby";
+  Pass();
+  Pass(1001);  // standby again
+  ASSERT_NE(uiset_picture_screen, nullptr);
+  ASSERT_TRUE(lv_obj_is_valid(ui_page_screen));
+  lv_event_send(uiset_picture_screen, LV_EVENT_PRESSED, nullptr);
+  EXPECT_EQ(lv_scr_act(), page);
+  EXPECT_GT(lv_obj_get_child_cnt(page), 0u) << "the page's widgets";
+}
+
 // A swipe gesture on the page screen, through the real pointer.
 class Gestures : public Tasks {};
 
