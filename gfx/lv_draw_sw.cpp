@@ -40,6 +40,19 @@ inline lv_color_t * row_ptr(const Target & t, int32_t x, int32_t y)
     return t.buf + (size_t)(y - t.by1) * (size_t)t.stride + (size_t)(x - t.bx1);
 }
 
+// Blend of fg over bg: the opacity weighs in steps of 8 (1/32) and each channel is truncated.
+inline lv_color_t blend_px(lv_color_t fg, lv_color_t bg, lv_opa_t opa)
+{
+    uint32_t w = ((uint32_t)opa + 4u) & ~7u;
+    if(w > 255u) return fg;
+    uint32_t iw = 255u - w;
+    lv_color_t r;
+    r.full = (uint16_t)((((fg.ch.red * w + bg.ch.red * iw) * 0x8081u) >> 23) << 11 |
+                        (((fg.ch.green * w + bg.ch.green * iw) * 0x8081u) >> 23) << 5 |
+                        (((fg.ch.blue * w + bg.ch.blue * iw) * 0x8081u) >> 23));
+    return r;
+}
+
 inline void blend_one(lv_color_t * d, lv_color_t c, lv_opa_t opa)
 {
     if(opa >= LV_OPA_MAX) *d = c;
@@ -73,11 +86,11 @@ void span_fill(lv_color_t * d, int32_t len, lv_color_t c, lv_opa_t opa)
     }
     if(opa <= LV_OPA_MIN) return;
     lv_color_t last_dst = d[0];
-    lv_color_t last_res = lv_color_mix(c, last_dst, opa);
+    lv_color_t last_res = blend_px(c, last_dst, opa);
     for(int32_t i = 0; i < len; i++) {
         if(d[i].full != last_dst.full) {
             last_dst = d[i];
-            last_res = lv_color_mix(c, last_dst, opa);
+            last_res = blend_px(c, last_dst, opa);
         }
         d[i] = last_res;
     }

@@ -1,0 +1,59 @@
+// Renderer rules: colour blending, shadow fall-off, edge smoothing and glyph placement.
+#include "gfx_test_util.h"
+
+using namespace gfxtest;
+
+namespace {
+
+class DrawSwTest : public GfxTest {
+protected:
+    void SetUp() override { rig.start(false); }
+};
+
+lv_obj_t * plain(lv_obj_t * parent, int x, int y, int w, int h, uint16_t color, lv_opa_t opa)
+{
+    lv_obj_t * o = lv_obj_create(parent);
+    lv_obj_remove_style_all(o);
+    lv_obj_set_pos(o, (lv_coord_t)x, (lv_coord_t)y);
+    lv_obj_set_size(o, (lv_coord_t)w, (lv_coord_t)h);
+    lv_color_t c;
+    c.full = color;
+    lv_obj_set_style_bg_color(o, c, 0);
+    lv_obj_set_style_bg_opa(o, opa, 0);
+    return o;
+}
+
+} // namespace
+
+// A translucent fill weighs its colour in steps of 1/32 of the opacity and truncates each channel.
+TEST_F(DrawSwTest, TranslucentFillWeighsInStepsAndTruncates)
+{
+    struct Case {
+        uint16_t fg, bg;
+        lv_opa_t opa;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        {0x9CF3, 0xF7BE, 127, 0xC638}, {0x9CF3, 0xF7BE, 128, 0xC638}, {0x24BE, 0xF7BE, 64, 0xBEDE},
+        {0x24BE, 0xF7BE, 191, 0x555E}, {0xF206, 0xF7BE, 64, 0xF637},  {0x0000, 0xF7BE, 127, 0x73CE},
+        {0x9CF3, 0xFFFF, 64, 0xDF1B},  {0x9CF3, 0xFFFF, 191, 0xAD95}, {0x24BE, 0xFFFF, 127, 0x8E3E},
+        {0x9CF3, 0xF7BE, 50, 0xDF1B},  {0x24BE, 0x0000, 50, 0x00C5},  {0xFFFF, 0x0000, 191, 0xBDF7},
+        {0x9CF3, 0xF7BE, 1, 0xF7BE},   {0x9CF3, 0xF7BE, 254, 0x9CF3},
+    };
+    lv_obj_remove_style_all(lv_scr_act());
+    int i = 0;
+    for(const Case & c : cases) {
+        int x = 10 + (i % 10) * 24, y = 10 + (i / 10) * 24;
+        lv_obj_t * under = plain(lv_scr_act(), x, y, 20, 20, c.bg, LV_OPA_COVER);
+        plain(under, 0, 0, 20, 20, c.fg, c.opa);
+        i++;
+    }
+    rig.settle();
+    i = 0;
+    for(const Case & c : cases) {
+        int x = 10 + (i % 10) * 24, y = 10 + (i / 10) * 24;
+        EXPECT_EQ(rig.px16(x + 10, y + 10), c.expected)
+            << std::hex << c.fg << " over " << c.bg << " at " << std::dec << (int)c.opa;
+        i++;
+    }
+}
