@@ -57,3 +57,35 @@ TEST_F(DrawSwTest, TranslucentFillWeighsInStepsAndTruncates)
         i++;
     }
 }
+
+namespace {
+
+lv_color_t to_red(const lv_color_filter_dsc_t *, lv_color_t, lv_opa_t) { return lv_color_hex(0xFF0000); }
+
+} // namespace
+
+// An object's colour filter also reaches its children: their text and backgrounds are filtered.
+TEST_F(DrawSwTest, ColourFilterIsInheritedByChildren)
+{
+    static lv_color_filter_dsc_t filter;
+    lv_color_filter_dsc_init(&filter, to_red);
+    lv_obj_t * parent = plain(lv_scr_act(), 10, 10, 200, 100, 0x001F, LV_OPA_COVER);
+    lv_obj_set_style_color_filter_dsc(parent, &filter, 0);
+    lv_obj_set_style_color_filter_opa(parent, LV_OPA_COVER, 0);
+    plain(parent, 10, 10, 20, 20, 0x07E0, LV_OPA_COVER);
+    lv_obj_t * label = lv_label_create(parent);
+    lv_obj_set_pos(label, 50, 10);
+    lv_label_set_text(label, "Text");
+    lv_obj_set_style_text_color(label, lv_color_white(), 0);
+    rig.settle();
+    EXPECT_EQ(rig.px16(15, 15), 0xF800) << "the parent";
+    EXPECT_EQ(rig.px16(30, 30), 0xF800) << "a child's background";
+    int white = 0, red = 0;
+    for(int y = 20; y < 39; y++)
+        for(int x = 60; x < 100; x++) {
+            white += rig.px16(x, y) == 0xFFFF;
+            red += rig.px16(x, y) == 0xF800;
+        }
+    EXPECT_EQ(white, 0) << "no glyph pixel keeps the unfiltered colour";
+    EXPECT_EQ(red, 40 * 19);
+}
