@@ -8,6 +8,8 @@
 #endif
 #include <string.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int32_t kChunk = 512; // pixels handled per span piece
@@ -264,47 +266,24 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
 
 /* ---- shadow ---- */
 
-[[maybe_unused]] inline float rr_sdist(const RRect & s, float px, float py)
+// Box blur along n values `stride` apart: a window of w with sl taps to the left.
+void box_blur(uint32_t * v, int32_t n, int32_t stride, int32_t w, int32_t sl, uint32_t * tmp)
 {
-    float cx = (float)(s.x1 + s.x2 + 1) * 0.5f, cy = (float)(s.y1 + s.y2 + 1) * 0.5f;
-    float hx = (float)(s.x2 - s.x1 + 1) * 0.5f, hy = (float)(s.y2 - s.y1 + 1) * 0.5f;
-    float r = (float)s.r;
-    float qx = fabsf(px - cx) - (hx - r);
-    float qy = fabsf(py - cy) - (hy - r);
-    float ox = qx > 0 ? qx : 0, oy = qy > 0 ? qy : 0;
-    float outside = (ox > 0 && oy > 0) ? sqrtf(ox * ox + oy * oy) : (ox > oy ? ox : oy);
-    float inside = qx > qy ? qx : qy;
-    if(inside > 0) inside = 0;
-    return outside + inside - r;
-}
-
-// Shadow coverage of a blurred rounded rectangle: a linear ramp of width sw across its edge.
-struct ShadowShape {
-    float cx1, cy1, cx2, cy2; // centres of the corner circles (straight edges between them)
-    float r;
-    float inv_sw;
-};
-
-inline uint8_t shadow_cov(const ShadowShape & s, float px, float py)
-{
-    float dx = px < s.cx1 ? s.cx1 - px : (px > s.cx2 ? px - s.cx2 : 0.0f);
-    float dy = py < s.cy1 ? s.cy1 - py : (py > s.cy2 ? py - s.cy2 : 0.0f);
-    float sd;
-    if(dx > 0.0f && dy > 0.0f) sd = sqrtf(dx * dx + dy * dy) - s.r;
-    else if(dx > 0.0f || dy > 0.0f) sd = (dx > dy ? dx : dy) - s.r;
-    else {
-        // Inside the straight part: the distance to the nearest edge, negative.
-        float in_x = px - (s.cx1 - s.r), in_x2 = (s.cx2 + s.r) - px;
-        float in_y = py - (s.cy1 - s.r), in_y2 = (s.cy2 + s.r) - py;
-        float m = in_x < in_x2 ? in_x : in_x2;
-        float my = in_y < in_y2 ? in_y : in_y2;
-        sd = -(m < my ? m : my);
+    int32_t sr = w - 1 - sl;
+    uint32_t sum = 0;
+    for(int32_t k = 0; k <= sr && k < n; k++) sum += v[k * stride];
+    for(int32_t i = 0; i < n; i++) {
+        tmp[i] = sum / (uint32_t)w;
+        int32_t out = i - sl, in = i + sr + 1;
+        if(out >= 0) sum -= v[out * stride];
+        if(in < n) sum += v[in * stride];
     }
-    float c = 0.5f - sd * s.inv_sw;
-    if(c <= 0.0f) return 0;
-    if(c >= 1.0f) return 255;
-    return (uint8_t)(c * 255.0f + 0.5f);
+    for(int32_t i = 0; i < n; i++) v[i * stride] = tmp[i];
 }
+
+std::vector<uint32_t> shadow_work;
+std::vector<uint32_t> shadow_tmp;
+std::vector<uint8_t> shadow_quad;
 
 void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area_t * coords, int32_t r_obj)
 {
@@ -314,42 +293,72 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
     lv_area_increase(&core, dsc->shadow_spread, dsc->shadow_spread);
     lv_area_move(&core, dsc->shadow_ofs_x, dsc->shadow_ofs_y);
     if(core.x2 < core.x1 || core.y2 < core.y1) return;
-    int32_t sw = dsc->shadow_width;
-    int32_t half = sw / 2 + 1;
+    // The blur: a box of half the shadow width, run twice along each axis.
+    int32_t bw = dsc->shadow_width > 1 ? dsc->shadow_width / 2 : 1;
+    int32_t sl = bw / 2;
+    int32_t e = bw - 1; // reach of the blur beyond the core
     lv_area_t sh_area = core;
-    lv_area_increase(&sh_area, (lv_coord_t)half, (lv_coord_t)half);
+    lv_area_increase(&sh_area, (lv_coord_t)e, (lv_coord_t)e);
     lv_area_t draw;
     if(!_lv_area_intersect(&draw, &sh_area, &t.clip)) return;
-    RRect shape = make_rr(&core, dsc->radius + dsc->shadow_spread);
+    RRect shape = make_rr(&core, dsc->radius);
     RRect obj = make_rr(coords, r_obj);
-    ShadowShape ss;
-    ss.r = (float)shape.r;
-    ss.cx1 = (float)shape.x1 + ss.r;
-    ss.cx2 = (float)(shape.x2 + 1) - ss.r;
-    ss.cy1 = (float)shape.y1 + ss.r;
-    ss.cy2 = (float)(shape.y2 + 1) - ss.r;
-    ss.inv_sw = 1.0f / (float)sw;
+
+    // One corner quadrant of the blurred shape, as wide as needed to reach its straight part.
+    int32_t aw = lv_area_get_width(&sh_area), ah = lv_area_get_height(&sh_area);
+    int32_t q = LV_MIN(shape.r + 2 * e + 1, (LV_MAX(aw, ah) + 1) / 2);
+    int32_t qx = LV_MIN(q, (aw + 1) / 2), qy = LV_MIN(q, (ah + 1) / 2);
+    int32_t pad = e;
+    int32_t gw = qx + 2 * pad, gh = qy + 2 * pad;
+    shadow_work.assign((size_t)gw * (size_t)gh, 0);
+    shadow_tmp.resize((size_t)LV_MAX(gw, gh));
+    int32_t gx0 = sh_area.x1 - pad, gy0 = sh_area.y1 - pad;
+    for(int32_t j = 0; j < gh; j++) {
+        int32_t n = LV_MIN(gw, kChunk);
+        for(int32_t i0 = 0; i0 < gw; i0 += n) {
+            int32_t len = LV_MIN(n, gw - i0);
+            rr_row(shape, gy0 + j, gx0 + i0, len, mask_line);
+            for(int32_t i = 0; i < len; i++) shadow_work[(size_t)j * gw + i0 + i] = (uint32_t)mask_line[i] << 8;
+        }
+    }
+    if(bw > 1) {
+        for(int32_t pass = 0; pass < 2; pass++) {
+            for(int32_t j = 0; j < gh; j++) box_blur(&shadow_work[(size_t)j * gw], gw, 1, bw, sl, shadow_tmp.data());
+            for(int32_t i = 0; i < gw; i++) box_blur(&shadow_work[(size_t)i], gh, gw, bw, sl, shadow_tmp.data());
+        }
+    }
+    shadow_quad.resize((size_t)qx * (size_t)qy);
+    for(int32_t j = 0; j < qy; j++)
+        for(int32_t i = 0; i < qx; i++) {
+            uint32_t v = (shadow_work[(size_t)(j + pad) * gw + i + pad] + 128) >> 8;
+            shadow_quad[(size_t)j * qx + i] = (uint8_t)LV_MIN(v, 255u);
+        }
+
     for(int32_t y = draw.y1; y <= draw.y2; y++) {
+        int32_t v = LV_MIN(y - sh_area.y1, sh_area.y2 - y);
+        if(v >= qy) v = qy - 1;
+        const uint8_t * qrow = &shadow_quad[(size_t)v * qx];
         // Nothing is drawn under the object: skip its full span, blend its edge by coverage.
         int32_t ox1, ox2;
         rr_full_span(obj, y, &ox1, &ox2);
         bool obj_row = y >= obj.y1 && y <= obj.y2;
         lv_color_t * d = row_ptr(t, draw.x1, y);
-        float py = (float)y + 0.5f;
         for(int32_t x = draw.x1; x <= draw.x2; x++) {
             if(x >= ox1 && x <= ox2) {
                 x = ox2;
                 continue;
             }
-            uint32_t cov = shadow_cov(ss, (float)x + 0.5f, py);
+            int32_t u = LV_MIN(x - sh_area.x1, sh_area.x2 - x);
+            if(u >= qx) u = qx - 1;
+            uint32_t cov = qrow[u];
             if(cov == 0) continue;
             if(obj_row && x >= obj.x1 && x <= obj.x2) {
                 uint8_t oc;
                 rr_row(obj, y, x, 1, &oc);
-                cov = cov * (255u - oc) / 255u;
+                cov = cov * (255u - oc) >> 8;
             }
-            lv_opa_t o = (lv_opa_t)(cov * dsc->shadow_opa / 255u);
-            blend_one(&d[x - draw.x1], dsc->shadow_color, o);
+            if(cov >= 255u) d[x - draw.x1] = blend_px(dsc->shadow_color, d[x - draw.x1], dsc->shadow_opa);
+            else blend_one(&d[x - draw.x1], dsc->shadow_color, (lv_opa_t)(cov * dsc->shadow_opa >> 8));
         }
     }
 }

@@ -89,3 +89,47 @@ TEST_F(DrawSwTest, ColourFilterIsInheritedByChildren)
     EXPECT_EQ(white, 0) << "no glyph pixel keeps the unfiltered colour";
     EXPECT_EQ(red, 40 * 19);
 }
+
+namespace {
+
+lv_obj_t * shadowed(int x, int y, int w, int h, int radius, int width, int spread, int ofs, uint16_t color,
+                    lv_opa_t opa)
+{
+    lv_obj_t * o = plain(lv_scr_act(), x, y, w, h, 0xFFFF, LV_OPA_COVER);
+    lv_obj_set_style_radius(o, (lv_coord_t)radius, 0);
+    lv_obj_set_style_shadow_width(o, (lv_coord_t)width, 0);
+    lv_obj_set_style_shadow_spread(o, (lv_coord_t)spread, 0);
+    lv_obj_set_style_shadow_ofs_x(o, (lv_coord_t)ofs, 0);
+    lv_obj_set_style_shadow_ofs_y(o, (lv_coord_t)ofs, 0);
+    lv_color_t c;
+    c.full = color;
+    lv_obj_set_style_shadow_color(o, c, 0);
+    lv_obj_set_style_shadow_opa(o, opa, 0);
+    return o;
+}
+
+} // namespace
+
+// A shadow is the spread shape blurred twice by a box of half its width: an S-shaped fall-off
+// centred on the shape's edge that reaches one box width beyond it; corners keep the object's radius.
+TEST_F(DrawSwTest, ShadowFallsOffAsATwiceBlurredEdge)
+{
+    lv_obj_set_style_bg_color(lv_scr_act(), lv_color_hex(0xF7F7F7), 0);
+    shadowed(180, 240, 120, 80, 20, 10, 4, 0, 0x001F, LV_OPA_COVER);
+    shadowed(20, 240, 120, 80, 0, 25, 0, 8, 0x0000, LV_OPA_60);
+    shadowed(20, 20, 120, 50, 7, 2, 0, 2, 0x9CF3, LV_OPA_50);
+    rig.settle();
+    const uint16_t side[] = {0x003E, 0x18FE, 0x39FE, 0x631E, 0x8C9E, 0xB5BE, 0xD6BE, 0xEF7E, 0xF7BE};
+    for(int i = 0; i < 9; i++) EXPECT_EQ(rig.px16(300 + i, 280), side[i]) << "right of the blue shadow, +" << i;
+    const uint16_t corner[] = {0xF7BE, 0xF7BE, 0xF7BE, 0xF7BE, 0xF7BE, 0xF7BE,
+                               0xF7BE, 0xEF7E, 0xCE7E, 0x94DE, 0x5ADE, 0x213E};
+    for(int i = 0; i < 12; i++) EXPECT_EQ(rig.px16(172 + i, 232 + i), corner[i]) << "corner diagonal, " << i;
+    // The wide black one, below the object (each pixel within one step of blending rounding).
+    const uint16_t below[] = {0x738E, 0x73CE, 0x73CE, 0x7C0F, 0x8450, 0x94D2, 0x9CF3, 0xAD75, 0xB5B6, 0xBDF7,
+                              0xCE79, 0xD6BA, 0xDEFB, 0xDEFB, 0xE73C, 0xEF7D, 0xEF7D, 0xF7BE, 0xF7BE, 0xF7BE};
+    for(int i = 0; i < 20; i++) EXPECT_LE(color_dist(rig.px16(80, 320 + i), below[i]), 2) << "below, +" << i;
+    // Two pixels wide: no blur at all, the shape itself two rows lower.
+    EXPECT_EQ(rig.px16(80, 70), 0xC638);
+    EXPECT_EQ(rig.px16(80, 71), 0xC638);
+    EXPECT_EQ(rig.px16(80, 72), 0xF7BE);
+}
