@@ -6,9 +6,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <stdlib.h>
 #include <string.h>
-
-#include <vector>
 
 namespace {
 
@@ -281,9 +280,24 @@ void box_blur(uint32_t * v, int32_t n, int32_t stride, int32_t w, int32_t sl, ui
     for(int32_t i = 0; i < n; i++) v[i * stride] = tmp[i];
 }
 
-std::vector<uint32_t> shadow_work;
-std::vector<uint32_t> shadow_tmp;
-std::vector<uint8_t> shadow_quad;
+// Scratch buffers of the shadow, grown on demand and kept (plain data: nothing runs at load).
+struct Scratch {
+    void * p;
+    size_t cap;
+};
+Scratch shadow_work, shadow_tmp, shadow_quad;
+
+template <typename T> T * scratch(Scratch & s, size_t n)
+{
+    size_t bytes = n * sizeof(T);
+    if(bytes > s.cap) {
+        void * np = realloc(s.p, bytes);
+        if(np == nullptr) return nullptr;
+        s.p = np;
+        s.cap = bytes;
+    }
+    return static_cast<T *>(s.p);
+}
 
 void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area_t * coords, int32_t r_obj)
 {
@@ -310,34 +324,35 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
     int32_t qx = LV_MIN(q, (aw + 1) / 2), qy = LV_MIN(q, (ah + 1) / 2);
     int32_t pad = e;
     int32_t gw = qx + 2 * pad, gh = qy + 2 * pad;
-    shadow_work.assign((size_t)gw * (size_t)gh, 0);
-    shadow_tmp.resize((size_t)LV_MAX(gw, gh));
+    uint32_t * work = scratch<uint32_t>(shadow_work, (size_t)gw * (size_t)gh);
+    uint32_t * tmp = scratch<uint32_t>(shadow_tmp, (size_t)LV_MAX(gw, gh));
+    uint8_t * quad = scratch<uint8_t>(shadow_quad, (size_t)qx * (size_t)qy);
+    if(work == nullptr || tmp == nullptr || quad == nullptr) return;
     int32_t gx0 = sh_area.x1 - pad, gy0 = sh_area.y1 - pad;
     for(int32_t j = 0; j < gh; j++) {
         int32_t n = LV_MIN(gw, kChunk);
         for(int32_t i0 = 0; i0 < gw; i0 += n) {
             int32_t len = LV_MIN(n, gw - i0);
             rr_row(shape, gy0 + j, gx0 + i0, len, mask_line);
-            for(int32_t i = 0; i < len; i++) shadow_work[(size_t)j * gw + i0 + i] = (uint32_t)mask_line[i] << 8;
+            for(int32_t i = 0; i < len; i++) work[(size_t)j * gw + i0 + i] = (uint32_t)mask_line[i] << 8;
         }
     }
     if(bw > 1) {
         for(int32_t pass = 0; pass < 2; pass++) {
-            for(int32_t j = 0; j < gh; j++) box_blur(&shadow_work[(size_t)j * gw], gw, 1, bw, sl, shadow_tmp.data());
-            for(int32_t i = 0; i < gw; i++) box_blur(&shadow_work[(size_t)i], gh, gw, bw, sl, shadow_tmp.data());
+            for(int32_t j = 0; j < gh; j++) box_blur(&work[(size_t)j * gw], gw, 1, bw, sl, tmp);
+            for(int32_t i = 0; i < gw; i++) box_blur(&work[(size_t)i], gh, gw, bw, sl, tmp);
         }
     }
-    shadow_quad.resize((size_t)qx * (size_t)qy);
     for(int32_t j = 0; j < qy; j++)
         for(int32_t i = 0; i < qx; i++) {
-            uint32_t v = (shadow_work[(size_t)(j + pad) * gw + i + pad] + 128) >> 8;
-            shadow_quad[(size_t)j * qx + i] = (uint8_t)LV_MIN(v, 255u);
+            uint32_t v = (work[(size_t)(j + pad) * gw + i + pad] + 128) >> 8;
+            quad[(size_t)j * qx + i] = (uint8_t)LV_MIN(v, 255u);
         }
 
     for(int32_t y = draw.y1; y <= draw.y2; y++) {
         int32_t v = LV_MIN(y - sh_area.y1, sh_area.y2 - y);
         if(v >= qy) v = qy - 1;
-        const uint8_t * qrow = &shadow_quad[(size_t)v * qx];
+        const uint8_t * qrow = &quad[(size_t)v * qx];
         // Nothing is drawn under the object: skip its full span, blend its edge by coverage.
         int32_t ox1, ox2;
         rr_full_span(obj, y, &ox1, &ox2);
@@ -656,10 +671,11 @@ void _lv_draw_label_ex(lv_draw_ctx_t * draw_ctx, const lv_draw_label_dsc_t * dsc
 {
     if(dsc == nullptr || dsc->opa <= LV_OPA_MIN || dsc->font == nullptr || txt == nullptr || coords == nullptr) return;
     if(txt[0] == '\0' && (suffix == nullptr || suffix[0] == '\0')) return;
+    // The text is laid out in coords and clipped by the draw clip area only.
     Target t;
     lv_area_t clip;
-    if(!target_init(draw_ctx, coords, &t, &clip)) return;
-    t.clip = clip;
+    if(!target_init(draw_ctx, nullptr, &t, &clip)) return;
+    if(!_lv_area_is_on(coords, &clip)) return;
     const lv_font_t * font = dsc->font;
     int32_t w;
     if((dsc->flag & LV_TEXT_FLAG_EXPAND) == 0) {

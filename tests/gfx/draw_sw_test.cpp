@@ -133,3 +133,23 @@ TEST_F(DrawSwTest, ShadowFallsOffAsATwiceBlurredEdge)
     EXPECT_EQ(rig.px16(80, 71), 0xC638);
     EXPECT_EQ(rig.px16(80, 72), 0xF7BE);
 }
+
+// A label draws a quarter of its line height beyond its box: a label set lower than its line
+// still shows the line's capitals whole, and nothing lies further out.
+TEST_F(DrawSwTest, LabelDrawsAQuarterLineBeyondItsBox)
+{
+    lv_obj_t * l = lv_label_create(lv_scr_act());
+    lv_obj_set_pos(l, 20, 20);
+    lv_label_set_text(l, "EEPROM: OK");
+    lv_obj_set_style_text_font(l, &ui_font_14, 0);
+    lv_obj_set_height(l, 12);
+    rig.settle();
+    const int ext = lv_font_get_line_height(&ui_font_14) / 4;
+    EXPECT_EQ(l->ext_draw_size, ext);
+    lv_area_t a;
+    lv_obj_get_coords(l, &a);
+    lv_area_t beyond = {a.x1, (lv_coord_t)(a.y2 + 1), a.x2, (lv_coord_t)(a.y2 + ext)};
+    EXPECT_GT(rig.count_not(beyond, 0xF7BE), 10) << "the bottom of the capitals below the box";
+    lv_area_t further = {0, (lv_coord_t)(a.y2 + ext + 1), 319, 100};
+    EXPECT_EQ(rig.count_not(further, 0xF7BE), 0);
+}
