@@ -210,7 +210,9 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
         // Fast path: the full span without coverage work.
         int32_t fx1, fx2;
         rr_full_span(outer, y, &fx1, &fx2);
-        if(inner == nullptr && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR)) {
+        // A translucent corner row blends wholly by coverage, which rounds unlike a plain fill.
+        bool corner_row = outer.r > 0 && (y < outer.y1 + outer.r || y > outer.y2 - outer.r);
+        if(inner == nullptr && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR) && !(corner_row && opa < LV_OPA_MAX)) {
             int32_t a = LV_MAX(fx1, (int32_t)draw->x1), b = LV_MIN(fx2, (int32_t)draw->x2);
             if(a <= b) span_fill(row_ptr(t, a, y), b - a + 1, c, opa);
             // Edge pixels left and right of the full span.
@@ -378,6 +380,27 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
     }
 }
 
+// Draws a row piece of the ring: parts on the straight bands as plain fills, the rest by coverage.
+void ring_piece(const Target & t, const lv_area_t & piece, const RRect & outer, const RRect & inner,
+                const int32_t (*straight)[2], int n_straight, lv_color_t color, lv_opa_t opa)
+{
+    int32_t x = piece.x1;
+    for(int k = 0; k < n_straight && x <= piece.x2; k++) {
+        int32_t a = LV_MAX(x, straight[k][0]), b = LV_MIN((int32_t)piece.x2, straight[k][1]);
+        if(a > b) continue;
+        if(a > x) {
+            lv_area_t m = {(lv_coord_t)x, piece.y1, (lv_coord_t)(a - 1), piece.y2};
+            fill_rr(t, &m, outer, &inner, color, opa, nullptr, nullptr);
+        }
+        span_fill(row_ptr(t, a, piece.y1), b - a + 1, color, opa);
+        x = b + 1;
+    }
+    if(x <= piece.x2) {
+        lv_area_t m = {(lv_coord_t)x, piece.y1, piece.x2, piece.y2};
+        fill_rr(t, &m, outer, &inner, color, opa, nullptr, nullptr);
+    }
+}
+
 void draw_border_ring(const Target & t, const lv_area_t * coords, int32_t r, int32_t width, lv_border_side_t side,
                       lv_color_t color, lv_opa_t opa)
 {
@@ -395,20 +418,38 @@ void draw_border_ring(const Target & t, const lv_area_t * coords, int32_t r, int
         fill_rr(t, &draw, outer, nullptr, color, opa, nullptr, nullptr);
         return;
     }
+    // The straight bands between the corners are plain fills; the corners blend by coverage. (Only
+    // a translucent border shows the difference, as the two blends round differently.)
+    int32_t cs = LV_MAX(outer.r, width);
+    bool split = opa < LV_OPA_MAX;
     // Only the rows and columns of the ring need work.
     for(int32_t y = draw.y1; y <= draw.y2; y++) {
+        int32_t straight[2][2];
+        int n_straight = 0;
+        if(split) {
+            if(y < in.y1 || y > in.y2) {
+                straight[n_straight][0] = coords->x1 + cs;
+                straight[n_straight++][1] = coords->x2 - cs;
+            }
+            else if(y >= coords->y1 + cs && y <= coords->y2 - cs) {
+                straight[n_straight][0] = coords->x1;
+                straight[n_straight++][1] = in.x1 - 1;
+                straight[n_straight][0] = in.x2 + 1;
+                straight[n_straight++][1] = coords->x2;
+            }
+        }
         lv_area_t row = {draw.x1, (lv_coord_t)y, draw.x2, (lv_coord_t)y};
         int32_t ix1, ix2;
         rr_full_span(inner, y, &ix1, &ix2);
         if(ix1 > ix2 || y < inner.y1 || y > inner.y2) {
-            fill_rr(t, &row, outer, &inner, color, opa, nullptr, nullptr);
+            ring_piece(t, row, outer, inner, straight, n_straight, color, opa);
             continue;
         }
         lv_area_t left = row, right = row;
         left.x2 = (lv_coord_t)LV_MIN((int32_t)row.x2, ix1 - 1);
         right.x1 = (lv_coord_t)LV_MAX((int32_t)row.x1, ix2 + 1);
-        if(left.x1 <= left.x2) fill_rr(t, &left, outer, &inner, color, opa, nullptr, nullptr);
-        if(right.x1 <= right.x2) fill_rr(t, &right, outer, &inner, color, opa, nullptr, nullptr);
+        if(left.x1 <= left.x2) ring_piece(t, left, outer, inner, straight, n_straight, color, opa);
+        if(right.x1 <= right.x2) ring_piece(t, right, outer, inner, straight, n_straight, color, opa);
     }
 }
 

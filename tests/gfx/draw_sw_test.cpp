@@ -153,3 +153,24 @@ TEST_F(DrawSwTest, LabelDrawsAQuarterLineBeyondItsBox)
     lv_area_t further = {0, (lv_coord_t)(a.y2 + ext + 1), 319, 100};
     EXPECT_EQ(rig.count_not(further, 0xF7BE), 0);
 }
+
+// Translucent rounded shapes: the straight middle rows of a fill and the straight bands of a
+// border blend as plain fills, while the corner rows and corner squares blend by coverage, which
+// rounds differently.
+TEST_F(DrawSwTest, TranslucentCornersBlendByCoverageStraightPartsAsPlainFills)
+{
+    lv_obj_t * f = plain(lv_scr_act(), 10, 350, 140, 100, 0x001F, LV_OPA_50);
+    lv_obj_set_style_radius(f, 8, 0);
+    lv_obj_t * b = plain(lv_scr_act(), 10, 120, 140, 90, 0, LV_OPA_COVER);
+    lv_obj_set_style_bg_color(b, lv_color_hex(0x30A050), 0);
+    lv_obj_set_style_radius(b, 30, 0);
+    lv_obj_set_style_border_width(b, 6, 0);
+    lv_obj_set_style_border_color(b, lv_color_hex(0x202080), 0);
+    lv_obj_set_style_border_opa(b, LV_OPA_50, 0);
+    rig.settle();
+    EXPECT_EQ(rig.px16(80, 352), 0x7BDE) << "corner row of the fill";
+    EXPECT_EQ(rig.px16(30, 400), 0x73DE) << "middle row of the fill";
+    EXPECT_EQ(rig.px16(80, 122), 0x22ED) << "top band of the border";
+    EXPECT_EQ(rig.px16(12, 160), 0x22ED) << "left band of the border";
+    EXPECT_EQ(rig.px16(18, 135), 0x2B0D) << "corner of the border";
+}
