@@ -309,10 +309,11 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
     lv_area_increase(&core, dsc->shadow_spread, dsc->shadow_spread);
     lv_area_move(&core, dsc->shadow_ofs_x, dsc->shadow_ofs_y);
     if(core.x2 < core.x1 || core.y2 < core.y1) return;
-    // The blur: a box of half the shadow width, run twice along each axis.
-    int32_t bw = dsc->shadow_width > 1 ? dsc->shadow_width / 2 : 1;
-    int32_t sl = bw / 2;
-    int32_t e = bw - 1; // reach of the blur beyond the core
+    // The blur: a box of half the shadow width along each axis, then once more with a box one wider
+    // when the width is odd.
+    int32_t bw1 = dsc->shadow_width > 1 ? dsc->shadow_width / 2 : 1;
+    int32_t bw2 = bw1 > 1 ? bw1 + (dsc->shadow_width & 1) : 1;
+    int32_t e = bw1 - 1; // reach of the blur beyond the core
     lv_area_t sh_area = core;
     lv_area_increase(&sh_area, (lv_coord_t)e, (lv_coord_t)e);
     lv_area_t draw;
@@ -339,10 +340,11 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
             for(int32_t i = 0; i < len; i++) work[(size_t)j * gw + i0 + i] = (uint32_t)mask_line[i] << 8;
         }
     }
-    if(bw > 1) {
+    if(bw1 > 1) {
         for(int32_t pass = 0; pass < 2; pass++) {
-            for(int32_t j = 0; j < gh; j++) box_blur(&work[(size_t)j * gw], gw, 1, bw, sl, tmp);
-            for(int32_t i = 0; i < gw; i++) box_blur(&work[(size_t)i], gh, gw, bw, sl, tmp);
+            int32_t bw = pass == 0 ? bw1 : bw2;
+            for(int32_t j = 0; j < gh; j++) box_blur(&work[(size_t)j * gw], gw, 1, bw, bw / 2, tmp);
+            for(int32_t i = 0; i < gw; i++) box_blur(&work[(size_t)i], gh, gw, bw, bw / 2, tmp);
         }
     }
     for(int32_t j = 0; j < qy; j++)

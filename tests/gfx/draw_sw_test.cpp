@@ -110,7 +110,7 @@ lv_obj_t * shadowed(int x, int y, int w, int h, int radius, int width, int sprea
 
 } // namespace
 
-// A shadow is the spread shape blurred twice by a box of half its width: an S-shaped fall-off
+// A shadow is the spread shape blurred twice by a box of about half its width: an S-shaped fall-off
 // centred on the shape's edge that reaches one box width beyond it; corners keep the object's radius.
 TEST_F(DrawSwTest, ShadowFallsOffAsATwiceBlurredEdge)
 {
@@ -128,6 +128,9 @@ TEST_F(DrawSwTest, ShadowFallsOffAsATwiceBlurredEdge)
     const uint16_t below[] = {0x738E, 0x73CE, 0x73CE, 0x7C0F, 0x8450, 0x94D2, 0x9CF3, 0xAD75, 0xB5B6, 0xBDF7,
                               0xCE79, 0xD6BA, 0xDEFB, 0xDEFB, 0xE73C, 0xEF7D, 0xEF7D, 0xF7BE, 0xF7BE, 0xF7BE};
     for(int i = 0; i < 20; i++) EXPECT_LE(color_dist(rig.px16(80, 320 + i), below[i]), 2) << "below, +" << i;
+    // An odd width blurs the second time with a box one wider: the edge of the wide one is exact.
+    const uint16_t right[] = {0x9D13, 0xAD75, 0xB5B6, 0xBDF7};
+    for(int i = 0; i < 4; i++) EXPECT_EQ(rig.px16(146 + i, 280), right[i]) << "right, +" << i;
     // Two pixels wide: no blur at all, the shape itself two rows lower.
     EXPECT_EQ(rig.px16(80, 70), 0xC638);
     EXPECT_EQ(rig.px16(80, 71), 0xC638);
