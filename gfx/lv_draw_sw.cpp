@@ -301,6 +301,12 @@ template <typename T> T * scratch(Scratch & s, size_t n)
     return static_cast<T *>(s.p);
 }
 
+// The background runs one pixel under an opaque border of more than a pixel on rounded shapes.
+inline bool bg_under_border(const lv_draw_rect_dsc_t * dsc)
+{
+    return dsc->border_width > 1 && dsc->border_opa >= LV_OPA_MAX && dsc->radius != 0;
+}
+
 void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area_t * coords, int32_t r_obj)
 {
     if(dsc->shadow_width == 0 || dsc->shadow_opa <= LV_OPA_MIN) return;
@@ -319,7 +325,15 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
     lv_area_t draw;
     if(!_lv_area_intersect(&draw, &sh_area, &t.clip)) return;
     RRect shape = make_rr(&core, dsc->radius);
-    RRect obj = make_rr(coords, r_obj);
+    // Cut out under the background, which an opaque border of more than a pixel overlaps by one.
+    lv_area_t under = *coords;
+    if(bg_under_border(dsc)) {
+        if(dsc->border_side & LV_BORDER_SIDE_LEFT) under.x1++;
+        if(dsc->border_side & LV_BORDER_SIDE_RIGHT) under.x2--;
+        if(dsc->border_side & LV_BORDER_SIDE_TOP) under.y1++;
+        if(dsc->border_side & LV_BORDER_SIDE_BOTTOM) under.y2--;
+    }
+    RRect obj = make_rr(&under, r_obj);
 
     // One corner quadrant of the blurred shape, as wide as needed to reach its straight part.
     int32_t aw = lv_area_get_width(&sh_area), ah = lv_area_get_height(&sh_area);
@@ -603,7 +617,7 @@ void lv_draw_rect(lv_draw_ctx_t * draw_ctx, const lv_draw_rect_dsc_t * dsc, cons
 
     if(dsc->bg_opa > LV_OPA_MIN) {
         lv_area_t bg = *coords;
-        if(dsc->border_width > 1 && dsc->border_opa >= LV_OPA_MAX && dsc->radius != 0) {
+        if(bg_under_border(dsc)) {
             if(dsc->border_side & LV_BORDER_SIDE_LEFT) bg.x1++;
             if(dsc->border_side & LV_BORDER_SIDE_RIGHT) bg.x2--;
             if(dsc->border_side & LV_BORDER_SIDE_TOP) bg.y1++;

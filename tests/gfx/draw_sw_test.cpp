@@ -177,3 +177,21 @@ TEST_F(DrawSwTest, TranslucentCornersBlendByCoverageStraightPartsAsPlainFills)
     EXPECT_EQ(rig.px16(12, 160), 0x22ED) << "left band of the border";
     EXPECT_EQ(rig.px16(18, 135), 0x2B0D) << "corner of the border";
 }
+
+// The shadow is cut out under the background only: where an opaque border of more than a pixel
+// overlaps the background by one, the border's smoothed corner pixels show the shadow through.
+TEST_F(DrawSwTest, ShadowShowsThroughTheSmoothedCornerOfABorder)
+{
+    lv_obj_t * o = shadowed(180, 240, 120, 80, 20, 10, 4, 0, 0x001F, LV_OPA_COVER);
+    lv_obj_set_style_border_width(o, 2, 0);
+    lv_obj_set_style_border_color(o, lv_color_hex(0xE0E0E0), 0);
+    rig.settle();
+    struct Px {
+        int x, y;
+        uint16_t expected;
+    };
+    const Px corner[] = {{187, 244, 0x739D}, {186, 245, 0x8C7D}, {184, 247, 0x739D}};
+    for(const Px & p : corner)
+        EXPECT_LE(color_dist(rig.px16(p.x, p.y), p.expected), 5) << p.x << "," << p.y << ": " << std::hex
+                                                                 << rig.px16(p.x, p.y);
+}
