@@ -195,3 +195,17 @@ TEST_F(DrawSwTest, ShadowShowsThroughTheSmoothedCornerOfABorder)
         EXPECT_LE(color_dist(rig.px16(p.x, p.y), p.expected), 5) << p.x << "," << p.y << ": " << std::hex
                                                                  << rig.px16(p.x, p.y);
 }
+
+// Opacity is inherited: a child of a translucent object has that opacity itself and is drawn at the
+// product of its own and its parent's, so a label in a 40 % object shows its text at about 16 %.
+TEST_F(DrawSwTest, OpacityIsInheritedAndMultipliesWithTheParents)
+{
+    lv_obj_t * parent = plain(lv_scr_act(), 10, 10, 100, 50, 0xFFFF, LV_OPA_COVER);
+    lv_obj_set_style_opa(parent, LV_OPA_40, 0);
+    lv_obj_t * child = plain(parent, 10, 10, 20, 20, 0x0000, LV_OPA_COVER);
+    rig.settle();
+    EXPECT_EQ(lv_obj_get_style_opa(child, LV_PART_MAIN), LV_OPA_40);
+    // White at 40 % over the screen, then black at 40 % of 40 % over that.
+    uint16_t got = rig.px16(30, 30);
+    EXPECT_LE(color_dist(got, 0xCE79), 1) << std::hex << got;
+}
