@@ -97,6 +97,21 @@ void span_fill(lv_color_t * d, int32_t len, lv_color_t c, lv_opa_t opa)
     }
 }
 
+// Fills len pixels of full coverage the way a coverage mask blends them.
+void span_fill_covered(lv_color_t * d, int32_t len, lv_color_t c, lv_opa_t opa)
+{
+    if(opa <= LV_OPA_MIN) return;
+    lv_color_t last_dst = d[0];
+    lv_color_t last_res = lv_color_mix(c, last_dst, opa);
+    for(int32_t i = 0; i < len; i++) {
+        if(d[i].full != last_dst.full) {
+            last_dst = d[i];
+            last_res = lv_color_mix(c, last_dst, opa);
+        }
+        d[i] = last_res;
+    }
+}
+
 // Blends through a coverage mask (0..255 per pixel) scaled by opa.
 void span_mask(lv_color_t * d, int32_t len, lv_color_t c, lv_opa_t opa, const uint8_t * m)
 {
@@ -212,9 +227,12 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
         rr_full_span(outer, y, &fx1, &fx2);
         // A translucent corner row blends wholly by coverage, which rounds unlike a plain fill.
         bool corner_row = outer.r > 0 && (y < outer.y1 + outer.r || y > outer.y2 - outer.r);
-        if(inner == nullptr && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR) && !(corner_row && opa < LV_OPA_MAX)) {
+        if(inner == nullptr && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR)) {
             int32_t a = LV_MAX(fx1, (int32_t)draw->x1), b = LV_MIN(fx2, (int32_t)draw->x2);
-            if(a <= b) span_fill(row_ptr(t, a, y), b - a + 1, c, opa);
+            if(a <= b) {
+                if(corner_row && opa < LV_OPA_MAX) span_fill_covered(row_ptr(t, a, y), b - a + 1, c, opa);
+                else span_fill(row_ptr(t, a, y), b - a + 1, c, opa);
+            }
             // Edge pixels left and right of the full span.
             int32_t segs[2][2] = {{draw->x1, LV_MIN((int32_t)draw->x2, fx1 - 1)}, {LV_MAX((int32_t)draw->x1, fx2 + 1), draw->x2}};
             if(fx1 > fx2) {
