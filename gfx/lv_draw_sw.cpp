@@ -149,6 +149,30 @@ inline uint8_t corner_cov(float fx, float fy, float r)
     return (uint8_t)(c * 255.0f + 0.5f);
 }
 
+// Coverage of a corner of radius r, r x r pixels from the shape's edge inwards; the last few radii
+// are kept (plain data, grown on demand).
+struct CornerTable {
+    int32_t r;
+    uint8_t * cov;
+};
+CornerTable corner_tables[6];
+uint32_t corner_next;
+
+const uint8_t * corner_table(int32_t r)
+{
+    for(const CornerTable & c : corner_tables)
+        if(c.r == r && c.cov) return c.cov;
+    CornerTable & c = corner_tables[corner_next++ % 6];
+    uint8_t * p = static_cast<uint8_t *>(realloc(c.cov, (size_t)r * (size_t)r));
+    if(p == nullptr) return nullptr;
+    c.cov = p;
+    c.r = r;
+    float rf = (float)r;
+    for(int32_t j = 0; j < r; j++)
+        for(int32_t i = 0; i < r; i++) p[j * r + i] = corner_cov((float)i + 0.5f - rf, (float)j + 0.5f - rf, rf);
+    return p;
+}
+
 // Coverage of row y for pixels x0 .. x0+len-1.
 void rr_row(const RRect & s, int32_t y, int32_t x0, int32_t len, uint8_t * cov)
 {
@@ -156,37 +180,36 @@ void rr_row(const RRect & s, int32_t y, int32_t x0, int32_t len, uint8_t * cov)
         memset(cov, 0, (size_t)len);
         return;
     }
-    float fy = 0.0f;
-    bool corner = false;
+    int32_t j = -1;
     if(s.r > 0) {
-        if(y < s.y1 + s.r) {
-            fy = (float)y + 0.5f - (float)(s.y1 + s.r);
-            corner = true;
-        }
-        else if(y > s.y2 - s.r) {
-            fy = (float)y + 0.5f - (float)(s.y2 + 1 - s.r);
-            corner = true;
-        }
+        if(y < s.y1 + s.r) j = y - s.y1;
+        else if(y > s.y2 - s.r) j = s.y2 - y;
+    }
+    const uint8_t * row = nullptr;
+    if(j >= 0) {
+        const uint8_t * tab = corner_table(s.r);
+        if(tab) row = tab + (size_t)j * (size_t)s.r;
     }
     float r = (float)s.r;
+    float fy = (float)j + 0.5f - r;
     for(int32_t i = 0; i < len; i++) {
         int32_t x = x0 + i;
         if(x < s.x1 || x > s.x2) {
             cov[i] = 0;
             continue;
         }
-        if(!corner) {
+        if(j < 0) {
             cov[i] = 255;
             continue;
         }
-        float fx;
-        if(x < s.x1 + s.r) fx = (float)x + 0.5f - (float)(s.x1 + s.r);
-        else if(x > s.x2 - s.r) fx = (float)x + 0.5f - (float)(s.x2 + 1 - s.r);
+        int32_t k;
+        if(x < s.x1 + s.r) k = x - s.x1;
+        else if(x > s.x2 - s.r) k = s.x2 - x;
         else {
             cov[i] = 255;
             continue;
         }
-        cov[i] = corner_cov(fx, fy, r);
+        cov[i] = row ? row[k] : corner_cov((float)k + 0.5f - r, fy, r);
     }
 }
 
