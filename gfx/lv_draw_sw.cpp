@@ -400,6 +400,8 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
             int32_t bw = pass == 0 ? bw1 : bw2;
             for(int32_t j = 0; j < gh; j++) box_blur(&work[(size_t)j * gw], gw, 1, bw, bw / 2, tmp);
             for(int32_t i = 0; i < gw; i++) box_blur(&work[(size_t)i], gh, gw, bw, bw / 2, tmp);
+            if(pass == 0) // the first result is kept at 8 bits
+                for(int32_t k = 0; k < gw * gh; k++) work[k] &= ~0xFFu;
         }
     }
     for(int32_t j = 0; j < qy; j++)

@@ -116,7 +116,9 @@ TEST_F(DrawSwTest, ShadowFallsOffAsATwiceBlurredEdge)
 {
     lv_obj_set_style_bg_color(lv_scr_act(), lv_color_hex(0xF7F7F7), 0);
     shadowed(180, 240, 120, 80, 20, 10, 4, 0, 0x001F, LV_OPA_COVER);
-    shadowed(20, 240, 120, 80, 0, 25, 0, 8, 0x0000, LV_OPA_60);
+    lv_obj_t * wide = shadowed(20, 240, 120, 80, 7, 25, 0, 8, 0x0000, LV_OPA_60);
+    lv_obj_set_style_border_width(wide, 2, 0);
+    lv_obj_set_style_border_color(wide, lv_color_hex(0xE0E0E0), 0);
     shadowed(20, 20, 120, 50, 7, 2, 0, 2, 0x9CF3, LV_OPA_50);
     rig.settle();
     const uint16_t side[] = {0x003E, 0x18FE, 0x39FE, 0x631E, 0x8C9E, 0xB5BE, 0xD6BE, 0xEF7E, 0xF7BE};
@@ -131,6 +133,10 @@ TEST_F(DrawSwTest, ShadowFallsOffAsATwiceBlurredEdge)
     // An odd width blurs the second time with a box one wider: the edge of the wide one is exact.
     const uint16_t right[] = {0x9D13, 0xAD75, 0xB5B6, 0xBDF7};
     for(int i = 0; i < 4; i++) EXPECT_EQ(rig.px16(146 + i, 280), right[i]) << "right, +" << i;
+    // The first blur keeps 8 bits of precision, the second rounds.
+    EXPECT_EQ(rig.px16(141, 280), 0x7BCF);
+    EXPECT_EQ(rig.px16(150, 280), 0xCE79);
+    EXPECT_EQ(rig.px16(80, 330), 0xCE79);
     // Two pixels wide: no blur at all, the shape itself two rows lower.
     EXPECT_EQ(rig.px16(80, 70), 0xC638);
     EXPECT_EQ(rig.px16(80, 71), 0xC638);
