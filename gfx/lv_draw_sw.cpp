@@ -6,6 +6,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -40,6 +41,19 @@ inline lv_color_t * row_ptr(const Target & t, int32_t x, int32_t y)
     return t.buf + (size_t)(y - t.by1) * (size_t)t.stride + (size_t)(x - t.bx1);
 }
 
+// Blend of fg over bg: the opacity weighs in steps of 8 (1/32) and each channel is truncated.
+inline lv_color_t blend_px(lv_color_t fg, lv_color_t bg, lv_opa_t opa)
+{
+    uint32_t w = ((uint32_t)opa + 4u) & ~7u;
+    if(w > 255u) return fg;
+    uint32_t iw = 255u - w;
+    lv_color_t r;
+    r.full = (uint16_t)((((fg.ch.red * w + bg.ch.red * iw) * 0x8081u) >> 23) << 11 |
+                        (((fg.ch.green * w + bg.ch.green * iw) * 0x8081u) >> 23) << 5 |
+                        (((fg.ch.blue * w + bg.ch.blue * iw) * 0x8081u) >> 23));
+    return r;
+}
+
 inline void blend_one(lv_color_t * d, lv_color_t c, lv_opa_t opa)
 {
     if(opa >= LV_OPA_MAX) *d = c;
@@ -71,6 +85,21 @@ void span_fill(lv_color_t * d, int32_t len, lv_color_t c, lv_opa_t opa)
         for(; i < len; i++) p[i] = v;
         return;
     }
+    if(opa <= LV_OPA_MIN) return;
+    lv_color_t last_dst = d[0];
+    lv_color_t last_res = blend_px(c, last_dst, opa);
+    for(int32_t i = 0; i < len; i++) {
+        if(d[i].full != last_dst.full) {
+            last_dst = d[i];
+            last_res = blend_px(c, last_dst, opa);
+        }
+        d[i] = last_res;
+    }
+}
+
+// Fills len pixels of full coverage the way a coverage mask blends them.
+void span_fill_covered(lv_color_t * d, int32_t len, lv_color_t c, lv_opa_t opa)
+{
     if(opa <= LV_OPA_MIN) return;
     lv_color_t last_dst = d[0];
     lv_color_t last_res = lv_color_mix(c, last_dst, opa);
@@ -120,6 +149,30 @@ inline uint8_t corner_cov(float fx, float fy, float r)
     return (uint8_t)(c * 255.0f + 0.5f);
 }
 
+// Coverage of a corner of radius r, r x r pixels from the shape's edge inwards; the last few radii
+// are kept (plain data, grown on demand).
+struct CornerTable {
+    int32_t r;
+    uint8_t * cov;
+};
+CornerTable corner_tables[6];
+uint32_t corner_next;
+
+const uint8_t * corner_table(int32_t r)
+{
+    for(const CornerTable & c : corner_tables)
+        if(c.r == r && c.cov) return c.cov;
+    CornerTable & c = corner_tables[corner_next++ % 6];
+    uint8_t * p = static_cast<uint8_t *>(realloc(c.cov, (size_t)r * (size_t)r));
+    if(p == nullptr) return nullptr;
+    c.cov = p;
+    c.r = r;
+    float rf = (float)r;
+    for(int32_t j = 0; j < r; j++)
+        for(int32_t i = 0; i < r; i++) p[j * r + i] = corner_cov((float)i + 0.5f - rf, (float)j + 0.5f - rf, rf);
+    return p;
+}
+
 // Coverage of row y for pixels x0 .. x0+len-1.
 void rr_row(const RRect & s, int32_t y, int32_t x0, int32_t len, uint8_t * cov)
 {
@@ -127,37 +180,36 @@ void rr_row(const RRect & s, int32_t y, int32_t x0, int32_t len, uint8_t * cov)
         memset(cov, 0, (size_t)len);
         return;
     }
-    float fy = 0.0f;
-    bool corner = false;
+    int32_t j = -1;
     if(s.r > 0) {
-        if(y < s.y1 + s.r) {
-            fy = (float)y + 0.5f - (float)(s.y1 + s.r);
-            corner = true;
-        }
-        else if(y > s.y2 - s.r) {
-            fy = (float)y + 0.5f - (float)(s.y2 + 1 - s.r);
-            corner = true;
-        }
+        if(y < s.y1 + s.r) j = y - s.y1;
+        else if(y > s.y2 - s.r) j = s.y2 - y;
+    }
+    const uint8_t * row = nullptr;
+    if(j >= 0) {
+        const uint8_t * tab = corner_table(s.r);
+        if(tab) row = tab + (size_t)j * (size_t)s.r;
     }
     float r = (float)s.r;
+    float fy = (float)j + 0.5f - r;
     for(int32_t i = 0; i < len; i++) {
         int32_t x = x0 + i;
         if(x < s.x1 || x > s.x2) {
             cov[i] = 0;
             continue;
         }
-        if(!corner) {
+        if(j < 0) {
             cov[i] = 255;
             continue;
         }
-        float fx;
-        if(x < s.x1 + s.r) fx = (float)x + 0.5f - (float)(s.x1 + s.r);
-        else if(x > s.x2 - s.r) fx = (float)x + 0.5f - (float)(s.x2 + 1 - s.r);
+        int32_t k;
+        if(x < s.x1 + s.r) k = x - s.x1;
+        else if(x > s.x2 - s.r) k = s.x2 - x;
         else {
             cov[i] = 255;
             continue;
         }
-        cov[i] = corner_cov(fx, fy, r);
+        cov[i] = row ? row[k] : corner_cov((float)k + 0.5f - r, fy, r);
     }
 }
 
@@ -196,9 +248,14 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
         // Fast path: the full span without coverage work.
         int32_t fx1, fx2;
         rr_full_span(outer, y, &fx1, &fx2);
+        // A translucent corner row blends wholly by coverage, which rounds unlike a plain fill.
+        bool corner_row = outer.r > 0 && (y < outer.y1 + outer.r || y > outer.y2 - outer.r);
         if(inner == nullptr && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR)) {
             int32_t a = LV_MAX(fx1, (int32_t)draw->x1), b = LV_MIN(fx2, (int32_t)draw->x2);
-            if(a <= b) span_fill(row_ptr(t, a, y), b - a + 1, c, opa);
+            if(a <= b) {
+                if(corner_row && opa < LV_OPA_MAX) span_fill_covered(row_ptr(t, a, y), b - a + 1, c, opa);
+                else span_fill(row_ptr(t, a, y), b - a + 1, c, opa);
+            }
             // Edge pixels left and right of the full span.
             int32_t segs[2][2] = {{draw->x1, LV_MIN((int32_t)draw->x2, fx1 - 1)}, {LV_MAX((int32_t)draw->x1, fx2 + 1), draw->x2}};
             if(fx1 > fx2) {
@@ -251,46 +308,44 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
 
 /* ---- shadow ---- */
 
-[[maybe_unused]] inline float rr_sdist(const RRect & s, float px, float py)
+// Box blur along n values `stride` apart: a window of w with sl taps to the left.
+void box_blur(uint32_t * v, int32_t n, int32_t stride, int32_t w, int32_t sl, uint32_t * tmp)
 {
-    float cx = (float)(s.x1 + s.x2 + 1) * 0.5f, cy = (float)(s.y1 + s.y2 + 1) * 0.5f;
-    float hx = (float)(s.x2 - s.x1 + 1) * 0.5f, hy = (float)(s.y2 - s.y1 + 1) * 0.5f;
-    float r = (float)s.r;
-    float qx = fabsf(px - cx) - (hx - r);
-    float qy = fabsf(py - cy) - (hy - r);
-    float ox = qx > 0 ? qx : 0, oy = qy > 0 ? qy : 0;
-    float outside = (ox > 0 && oy > 0) ? sqrtf(ox * ox + oy * oy) : (ox > oy ? ox : oy);
-    float inside = qx > qy ? qx : qy;
-    if(inside > 0) inside = 0;
-    return outside + inside - r;
+    int32_t sr = w - 1 - sl;
+    uint32_t sum = 0;
+    for(int32_t k = 0; k <= sr && k < n; k++) sum += v[k * stride];
+    for(int32_t i = 0; i < n; i++) {
+        tmp[i] = sum / (uint32_t)w;
+        int32_t out = i - sl, in = i + sr + 1;
+        if(out >= 0) sum -= v[out * stride];
+        if(in < n) sum += v[in * stride];
+    }
+    for(int32_t i = 0; i < n; i++) v[i * stride] = tmp[i];
 }
 
-// Shadow coverage of a blurred rounded rectangle: a linear ramp of width sw across its edge.
-struct ShadowShape {
-    float cx1, cy1, cx2, cy2; // centres of the corner circles (straight edges between them)
-    float r;
-    float inv_sw;
+// Scratch buffers of the shadow, grown on demand and kept (plain data: nothing runs at load).
+struct Scratch {
+    void * p;
+    size_t cap;
 };
+Scratch shadow_work, shadow_tmp, shadow_quad;
 
-inline uint8_t shadow_cov(const ShadowShape & s, float px, float py)
+template <typename T> T * scratch(Scratch & s, size_t n)
 {
-    float dx = px < s.cx1 ? s.cx1 - px : (px > s.cx2 ? px - s.cx2 : 0.0f);
-    float dy = py < s.cy1 ? s.cy1 - py : (py > s.cy2 ? py - s.cy2 : 0.0f);
-    float sd;
-    if(dx > 0.0f && dy > 0.0f) sd = sqrtf(dx * dx + dy * dy) - s.r;
-    else if(dx > 0.0f || dy > 0.0f) sd = (dx > dy ? dx : dy) - s.r;
-    else {
-        // Inside the straight part: the distance to the nearest edge, negative.
-        float in_x = px - (s.cx1 - s.r), in_x2 = (s.cx2 + s.r) - px;
-        float in_y = py - (s.cy1 - s.r), in_y2 = (s.cy2 + s.r) - py;
-        float m = in_x < in_x2 ? in_x : in_x2;
-        float my = in_y < in_y2 ? in_y : in_y2;
-        sd = -(m < my ? m : my);
+    size_t bytes = n * sizeof(T);
+    if(bytes > s.cap) {
+        void * np = realloc(s.p, bytes);
+        if(np == nullptr) return nullptr;
+        s.p = np;
+        s.cap = bytes;
     }
-    float c = 0.5f - sd * s.inv_sw;
-    if(c <= 0.0f) return 0;
-    if(c >= 1.0f) return 255;
-    return (uint8_t)(c * 255.0f + 0.5f);
+    return static_cast<T *>(s.p);
+}
+
+// The background runs one pixel under an opaque border of more than a pixel on rounded shapes.
+inline bool bg_under_border(const lv_draw_rect_dsc_t * dsc)
+{
+    return dsc->border_width > 1 && dsc->border_opa >= LV_OPA_MAX && dsc->radius != 0;
 }
 
 void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area_t * coords, int32_t r_obj)
@@ -301,43 +356,107 @@ void draw_shadow(const Target & t, const lv_draw_rect_dsc_t * dsc, const lv_area
     lv_area_increase(&core, dsc->shadow_spread, dsc->shadow_spread);
     lv_area_move(&core, dsc->shadow_ofs_x, dsc->shadow_ofs_y);
     if(core.x2 < core.x1 || core.y2 < core.y1) return;
-    int32_t sw = dsc->shadow_width;
-    int32_t half = sw / 2 + 1;
+    // The blur: a box of half the shadow width along each axis, then once more with a box one wider
+    // when the width is odd.
+    int32_t bw1 = dsc->shadow_width > 1 ? dsc->shadow_width / 2 : 1;
+    int32_t bw2 = bw1 > 1 ? bw1 + (dsc->shadow_width & 1) : 1;
+    int32_t e = bw1 - 1; // reach of the blur beyond the core
     lv_area_t sh_area = core;
-    lv_area_increase(&sh_area, (lv_coord_t)half, (lv_coord_t)half);
+    lv_area_increase(&sh_area, (lv_coord_t)e, (lv_coord_t)e);
     lv_area_t draw;
     if(!_lv_area_intersect(&draw, &sh_area, &t.clip)) return;
-    RRect shape = make_rr(&core, dsc->radius + dsc->shadow_spread);
-    RRect obj = make_rr(coords, r_obj);
-    ShadowShape ss;
-    ss.r = (float)shape.r;
-    ss.cx1 = (float)shape.x1 + ss.r;
-    ss.cx2 = (float)(shape.x2 + 1) - ss.r;
-    ss.cy1 = (float)shape.y1 + ss.r;
-    ss.cy2 = (float)(shape.y2 + 1) - ss.r;
-    ss.inv_sw = 1.0f / (float)sw;
+    RRect shape = make_rr(&core, dsc->radius);
+    // Cut out under the background, which an opaque border of more than a pixel overlaps by one.
+    lv_area_t under = *coords;
+    if(bg_under_border(dsc)) {
+        if(dsc->border_side & LV_BORDER_SIDE_LEFT) under.x1++;
+        if(dsc->border_side & LV_BORDER_SIDE_RIGHT) under.x2--;
+        if(dsc->border_side & LV_BORDER_SIDE_TOP) under.y1++;
+        if(dsc->border_side & LV_BORDER_SIDE_BOTTOM) under.y2--;
+    }
+    RRect obj = make_rr(&under, r_obj);
+
+    // One corner quadrant of the blurred shape, as wide as needed to reach its straight part.
+    int32_t aw = lv_area_get_width(&sh_area), ah = lv_area_get_height(&sh_area);
+    int32_t q = LV_MIN(shape.r + 2 * e + 1, (LV_MAX(aw, ah) + 1) / 2);
+    int32_t qx = LV_MIN(q, (aw + 1) / 2), qy = LV_MIN(q, (ah + 1) / 2);
+    int32_t pad = e;
+    int32_t gw = qx + 2 * pad, gh = qy + 2 * pad;
+    uint32_t * work = scratch<uint32_t>(shadow_work, (size_t)gw * (size_t)gh);
+    uint32_t * tmp = scratch<uint32_t>(shadow_tmp, (size_t)LV_MAX(gw, gh));
+    uint8_t * quad = scratch<uint8_t>(shadow_quad, (size_t)qx * (size_t)qy);
+    if(work == nullptr || tmp == nullptr || quad == nullptr) return;
+    int32_t gx0 = sh_area.x1 - pad, gy0 = sh_area.y1 - pad;
+    for(int32_t j = 0; j < gh; j++) {
+        int32_t n = LV_MIN(gw, kChunk);
+        for(int32_t i0 = 0; i0 < gw; i0 += n) {
+            int32_t len = LV_MIN(n, gw - i0);
+            rr_row(shape, gy0 + j, gx0 + i0, len, mask_line);
+            for(int32_t i = 0; i < len; i++) work[(size_t)j * gw + i0 + i] = (uint32_t)mask_line[i] << 8;
+        }
+    }
+    if(bw1 > 1) {
+        for(int32_t pass = 0; pass < 2; pass++) {
+            int32_t bw = pass == 0 ? bw1 : bw2;
+            for(int32_t j = 0; j < gh; j++) box_blur(&work[(size_t)j * gw], gw, 1, bw, bw / 2, tmp);
+            for(int32_t i = 0; i < gw; i++) box_blur(&work[(size_t)i], gh, gw, bw, bw / 2, tmp);
+            if(pass == 0) // the first result is kept at 8 bits
+                for(int32_t k = 0; k < gw * gh; k++) work[k] &= ~0xFFu;
+        }
+    }
+    for(int32_t j = 0; j < qy; j++)
+        for(int32_t i = 0; i < qx; i++) {
+            uint32_t v = (work[(size_t)(j + pad) * gw + i + pad] + 128) >> 8;
+            quad[(size_t)j * qx + i] = (uint8_t)LV_MIN(v, 255u);
+        }
+
     for(int32_t y = draw.y1; y <= draw.y2; y++) {
+        int32_t v = LV_MIN(y - sh_area.y1, sh_area.y2 - y);
+        if(v >= qy) v = qy - 1;
+        const uint8_t * qrow = &quad[(size_t)v * qx];
         // Nothing is drawn under the object: skip its full span, blend its edge by coverage.
         int32_t ox1, ox2;
         rr_full_span(obj, y, &ox1, &ox2);
         bool obj_row = y >= obj.y1 && y <= obj.y2;
         lv_color_t * d = row_ptr(t, draw.x1, y);
-        float py = (float)y + 0.5f;
         for(int32_t x = draw.x1; x <= draw.x2; x++) {
             if(x >= ox1 && x <= ox2) {
                 x = ox2;
                 continue;
             }
-            uint32_t cov = shadow_cov(ss, (float)x + 0.5f, py);
+            int32_t u = LV_MIN(x - sh_area.x1, sh_area.x2 - x);
+            if(u >= qx) u = qx - 1;
+            uint32_t cov = qrow[u];
             if(cov == 0) continue;
             if(obj_row && x >= obj.x1 && x <= obj.x2) {
                 uint8_t oc;
                 rr_row(obj, y, x, 1, &oc);
-                cov = cov * (255u - oc) / 255u;
+                cov = cov * (255u - oc) >> 8;
             }
-            lv_opa_t o = (lv_opa_t)(cov * dsc->shadow_opa / 255u);
-            blend_one(&d[x - draw.x1], dsc->shadow_color, o);
+            if(cov >= 255u) d[x - draw.x1] = blend_px(dsc->shadow_color, d[x - draw.x1], dsc->shadow_opa);
+            else blend_one(&d[x - draw.x1], dsc->shadow_color, (lv_opa_t)(cov * dsc->shadow_opa >> 8));
         }
+    }
+}
+
+// Draws a row piece of the ring: parts on the straight bands as plain fills, the rest by coverage.
+void ring_piece(const Target & t, const lv_area_t & piece, const RRect & outer, const RRect & inner,
+                const int32_t (*straight)[2], int n_straight, lv_color_t color, lv_opa_t opa)
+{
+    int32_t x = piece.x1;
+    for(int k = 0; k < n_straight && x <= piece.x2; k++) {
+        int32_t a = LV_MAX(x, straight[k][0]), b = LV_MIN((int32_t)piece.x2, straight[k][1]);
+        if(a > b) continue;
+        if(a > x) {
+            lv_area_t m = {(lv_coord_t)x, piece.y1, (lv_coord_t)(a - 1), piece.y2};
+            fill_rr(t, &m, outer, &inner, color, opa, nullptr, nullptr);
+        }
+        span_fill(row_ptr(t, a, piece.y1), b - a + 1, color, opa);
+        x = b + 1;
+    }
+    if(x <= piece.x2) {
+        lv_area_t m = {(lv_coord_t)x, piece.y1, piece.x2, piece.y2};
+        fill_rr(t, &m, outer, &inner, color, opa, nullptr, nullptr);
     }
 }
 
@@ -358,20 +477,38 @@ void draw_border_ring(const Target & t, const lv_area_t * coords, int32_t r, int
         fill_rr(t, &draw, outer, nullptr, color, opa, nullptr, nullptr);
         return;
     }
+    // The straight bands between the corners are plain fills; the corners blend by coverage. (Only
+    // a translucent border shows the difference, as the two blends round differently.)
+    int32_t cs = LV_MAX(outer.r, width);
+    bool split = opa < LV_OPA_MAX;
     // Only the rows and columns of the ring need work.
     for(int32_t y = draw.y1; y <= draw.y2; y++) {
+        int32_t straight[2][2];
+        int n_straight = 0;
+        if(split) {
+            if(y < in.y1 || y > in.y2) {
+                straight[n_straight][0] = coords->x1 + cs;
+                straight[n_straight++][1] = coords->x2 - cs;
+            }
+            else if(y >= coords->y1 + cs && y <= coords->y2 - cs) {
+                straight[n_straight][0] = coords->x1;
+                straight[n_straight++][1] = in.x1 - 1;
+                straight[n_straight][0] = in.x2 + 1;
+                straight[n_straight++][1] = coords->x2;
+            }
+        }
         lv_area_t row = {draw.x1, (lv_coord_t)y, draw.x2, (lv_coord_t)y};
         int32_t ix1, ix2;
         rr_full_span(inner, y, &ix1, &ix2);
         if(ix1 > ix2 || y < inner.y1 || y > inner.y2) {
-            fill_rr(t, &row, outer, &inner, color, opa, nullptr, nullptr);
+            ring_piece(t, row, outer, inner, straight, n_straight, color, opa);
             continue;
         }
         lv_area_t left = row, right = row;
         left.x2 = (lv_coord_t)LV_MIN((int32_t)row.x2, ix1 - 1);
         right.x1 = (lv_coord_t)LV_MAX((int32_t)row.x1, ix2 + 1);
-        if(left.x1 <= left.x2) fill_rr(t, &left, outer, &inner, color, opa, nullptr, nullptr);
-        if(right.x1 <= right.x2) fill_rr(t, &right, outer, &inner, color, opa, nullptr, nullptr);
+        if(left.x1 <= left.x2) ring_piece(t, left, outer, inner, straight, n_straight, color, opa);
+        if(right.x1 <= right.x2) ring_piece(t, right, outer, inner, straight, n_straight, color, opa);
     }
 }
 
@@ -523,7 +660,7 @@ void lv_draw_rect(lv_draw_ctx_t * draw_ctx, const lv_draw_rect_dsc_t * dsc, cons
 
     if(dsc->bg_opa > LV_OPA_MIN) {
         lv_area_t bg = *coords;
-        if(dsc->border_width > 1 && dsc->border_opa >= LV_OPA_MAX && dsc->radius != 0) {
+        if(bg_under_border(dsc)) {
             if(dsc->border_side & LV_BORDER_SIDE_LEFT) bg.x1++;
             if(dsc->border_side & LV_BORDER_SIDE_RIGHT) bg.x2--;
             if(dsc->border_side & LV_BORDER_SIDE_TOP) bg.y1++;
@@ -634,10 +771,11 @@ void _lv_draw_label_ex(lv_draw_ctx_t * draw_ctx, const lv_draw_label_dsc_t * dsc
 {
     if(dsc == nullptr || dsc->opa <= LV_OPA_MIN || dsc->font == nullptr || txt == nullptr || coords == nullptr) return;
     if(txt[0] == '\0' && (suffix == nullptr || suffix[0] == '\0')) return;
+    // The text is laid out in coords and clipped by the draw clip area only.
     Target t;
     lv_area_t clip;
-    if(!target_init(draw_ctx, coords, &t, &clip)) return;
-    t.clip = clip;
+    if(!target_init(draw_ctx, nullptr, &t, &clip)) return;
+    if(!_lv_area_is_on(coords, &clip)) return;
     const lv_font_t * font = dsc->font;
     int32_t w;
     if((dsc->flag & LV_TEXT_FLAG_EXPAND) == 0) {

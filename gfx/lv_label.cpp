@@ -424,8 +424,9 @@ static void draw_main(lv_event_t * e)
     lv_area_t txt_clip;
     if(!_lv_area_intersect(&txt_clip, &txt_coords, draw_ctx->clip_area)) return;
     if(label->long_mode == LV_LABEL_LONG_WRAP) txt_coords.y2 = obj->coords.y2;
+    // Only scrolling text is cut at the content area; otherwise glyphs may reach into the extra draw area.
     const lv_area_t * ori = draw_ctx->clip_area;
-    draw_ctx->clip_area = &txt_clip;
+    if(scroll_mode) draw_ctx->clip_area = &txt_clip;
     if(label->long_mode == LV_LABEL_LONG_DOT && label->dot_end != LV_LABEL_DOT_END_INV) {
         _lv_draw_label_ex(draw_ctx, &dsc, &txt_coords, label->text, label->dot_end, "...");
     }
@@ -447,7 +448,13 @@ static void lv_label_event(const lv_obj_class_t * class_p, lv_event_t * e)
     lv_event_code_t code = lv_event_get_code(e);
     lv_obj_t * obj = lv_event_get_target(e);
     if(code == LV_EVENT_STYLE_CHANGED || code == LV_EVENT_SIZE_CHANGED) {
+        if(code == LV_EVENT_STYLE_CHANGED) lv_obj_refresh_ext_draw_size(obj);
         lv_label_refr_text(obj);
+    }
+    else if(code == LV_EVENT_REFR_EXT_DRAW_SIZE) {
+        // Glyphs may stand out of the box (italics, descenders of a lowered label).
+        const lv_font_t * font = lv_obj_get_style_text_font(obj, LV_PART_MAIN);
+        lv_event_set_ext_draw_size(e, (lv_coord_t)(lv_font_get_line_height(font) / 4));
     }
     else if(code == LV_EVENT_GET_SELF_SIZE) {
         lv_label_t * label = L(obj);
