@@ -1,10 +1,6 @@
 // The whole host: start-up blocks (a page of every widget kind, a small block program),
 // then a byte-driven sequence of register writes and reads, pointer events, passes,
 // clock offsets, close and restart, all through the fourteen exports.
-//
-// RC_FUZZ_HOST_AVOID_KNOWN in the environment leaves out host actions behind known,
-// separately tracked faults: "config" skips writes into the user-interface configuration
-// area, "pointer" releases the pointer before a close; "1" does both.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,22 +14,7 @@
 
 namespace {
 
-bool avoid_config = false;
-bool avoid_pointer = false;
-
-bool InUiConfig(uint32_t start, uint32_t count) {
-  return start <= HR_PROTECT_BITMAP - 1 && start + count > HR_UI_CONFIG;
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* v = std::getenv("RC_FUZZ_HOST_AVOID_KNOWN");
-  const std::string avoid = v != nullptr ? v : "";
-  avoid_config = avoid == "1" || avoid.find("config") != std::string::npos;
-  avoid_pointer = avoid == "1" || avoid.find("pointer") != std::string::npos;
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzzhost::StartBlocks kDefault = fuzzhost::DefaultBlocks();
@@ -54,14 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0: {
         const uint16_t index = in.Word();
         const uint16_t value = in.Word();
-        if (!avoid_config || !InUiConfig(index, 1)) VQ_WriteSingleHoldingReg(index, value);
+        VQ_WriteSingleHoldingReg(index, value);
         break;
       }
       case 1: {
         const uint16_t start = in.Word();
         const uint16_t count = in.Byte();
         for (uint16_t k = 0; k < count; ++k) buf[k] = in.Word();
-        if (!avoid_config || !InUiConfig(start, count)) VQ_WriteMultipleHoldingRegs(start, buf.data(), count);
+        VQ_WriteMultipleHoldingRegs(start, buf.data(), count);
         break;
       }
       case 2: {
@@ -84,11 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       case 6: {
-        if (avoid_pointer && pressed) {
-          VQ_LVGL_SendMouseEvent(0, 0, 0);
-          rig.Pass(10);
-          pressed = false;
-        }
         VQ_Device_Close();
         if (in.Byte() & 1) {
           const uint8_t at = in.Byte();
