@@ -8,7 +8,7 @@
 #include "device/registers.h"
 #include "device/sensors.h"
 #include "device/tick.h"
-#include "device/vintra.h"
+#include "device/flash_store.h"
 
 bool host_init_busy;
 int32_t host_datetime_offset;

@@ -3,7 +3,7 @@
 // only grows (modulo 2^32). The graphics pool, the C library's internals and
 // the host's allocations are not seen.
 //
-// C++ code is covered by the replaced global operator new (heap_new.cpp, made
+// C++ code is covered by the replaced global operator new (heap_operator_new.cpp, made
 // local to the shared library by its version script); C-style code allocates
 // through dev_malloc and friends. std::string storage allocated inside the C++
 // runtime's own compiled members of basic_string is not seen unless the

@@ -1,5 +1,5 @@
 // The device core's calls into the block program and the user interface. All
-// of them live in subsystem_links.cpp; tests link their own versions.
+// of them live in links.cpp; tests link their own versions.
 #pragma once
 #include <cstdint>
 

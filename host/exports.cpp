@@ -1,5 +1,5 @@
 // The fourteen functions the host calls; nothing else leaves the library.
-#include "device/cformat.h"
+#include "device/c_locale.h"
 #include "device/device.h"
 #include "device/links.h"
 #include "device/register_access.h"

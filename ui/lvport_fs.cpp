@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "device/vintra.h"
+#include "device/flash_store.h"
 
 lv_fs_drv_t lvport_fs_drv;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "device/cformat.h"
+#include "device/c_locale.h"
 #include "device/registers.h"
 #include "ui/ui_config.h"
 #include "ui/ui_flow_state.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "blocks/byte_order.h"
-#include "device/cformat.h"
+#include "device/c_locale.h"
 #include "device/registers.h"
 #include "device/sensors.h"
 #include "device/tick.h"

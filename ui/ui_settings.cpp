@@ -4,7 +4,7 @@
 
 #include "device/registers.h"
 #include "device/tick.h"
-#include "device/variant_texts.h"
+#include "device/variant.h"
 #include "ui/fonts/fonts.h"
 #include "ui/lvport_fs.h"
 #include "ui/ui_flow_state.h"

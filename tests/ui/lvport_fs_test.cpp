@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "device/flash_image.h"
-#include "device/vintra.h"
+#include "device/flash_store.h"
 #include "tests/device/store_image.h"
 #include "ui/lvport_fs.h"
 

@@ -9,7 +9,7 @@
 #include "device/clock.h"
 #include "device/registers.h"
 #include "device/tick.h"
-#include "device/variant_texts.h"
+#include "device/variant.h"
 #include "gfx_test_util.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"

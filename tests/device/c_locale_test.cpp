@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "device/cformat.h"
+#include "device/c_locale.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "device/cformat.h"
+#include "device/c_locale.h"
 
 #include <locale.h>
 #include <stdio.h>

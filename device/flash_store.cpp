@@ -1,4 +1,4 @@
-#include "device/vintra.h"
+#include "device/flash_store.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "device/variant_texts.h"
+#include "device/variant.h"
 
 namespace {
 
