@@ -2,11 +2,16 @@
 
 #include <cstring>
 
-uint32_t vintra_size_limit;
-vintra_read_fn_t vintra_read_fn;
-uint8_t vintra_header[VINTRA_HEADER_BYTES];
-
 namespace {
+
+// The store's state; every field is written by dev_flash_store_init (and the test reset) only.
+struct FlashStoreState {
+  uint32_t size_limit;                          // the largest image accepted
+  dev_flash_store_read_fn read;                 // the image's read function, or null
+  uint8_t header[DEV_FLASH_STORE_HEADER_BYTES]; // image size, header word, file count, zero when refused
+};
+
+FlashStoreState store;
 
 const char kBanner[] = "Vintra library release v1, build Feb  1 2025 12:52:57\r\n";
 const char kNoReadFunction[] = "Wrong pointer of data GET function!\r\n";
@@ -18,32 +23,32 @@ uint32_t U32At(const uint8_t* p) {
 
 bool ReadU32(uint32_t address, uint32_t* out) {
   uint8_t bytes[4] = {0, 0, 0, 0};
-  if (vintra_read_fn(bytes, address, 4) == 0) return false;
+  if (store.read(bytes, address, 4) == 0) return false;
   *out = U32At(bytes);
   return true;
 }
 
 }  // namespace
 
-const char* vintra_init(uint32_t size_limit, vintra_read_fn_t read, uint32_t check) {
-  vintra_size_limit = size_limit;
+const char* dev_flash_store_init(uint32_t size_limit, dev_flash_store_read_fn read, uint32_t check) {
+  store.size_limit = size_limit;
   if (read == nullptr) return kNoReadFunction;
-  vintra_read_fn = read;
-  if (read(vintra_header, 0, VINTRA_HEADER_BYTES) == 0) std::memset(vintra_header, 0, sizeof vintra_header);
-  uint32_t image_size = U32At(vintra_header);
+  store.read = read;
+  if (read(store.header, 0, DEV_FLASH_STORE_HEADER_BYTES) == 0) std::memset(store.header, 0, sizeof store.header);
+  uint32_t image_size = U32At(store.header);
   if (image_size > size_limit) {
-    std::memset(vintra_header, 0, sizeof vintra_header);
-  } else if (check != 0 && vintra_crc16(0, read, image_size) != 0) {
-    std::memset(vintra_header, 0, sizeof vintra_header);
+    std::memset(store.header, 0, sizeof store.header);
+  } else if (check != 0 && dev_flash_store_crc16(0, read, image_size) != 0) {
+    std::memset(store.header, 0, sizeof store.header);
   }
   return kBanner;
 }
 
-uint8_t vintra_file_info(uint8_t number, uint32_t* address, uint32_t* size) {
+uint8_t dev_flash_store_file_info(uint8_t number, uint32_t* address, uint32_t* size) {
   uint32_t a = 0, s = 0;
   uint8_t found = 0;
-  uint8_t count = vintra_header[6];
-  if (vintra_read_fn != nullptr && count != 0 && number <= count - 1) {
+  uint8_t count = store.header[6];
+  if (store.read != nullptr && count != 0 && number <= count - 1) {
     uint32_t entry = 7u + 8u * number;
     if (ReadU32(entry, &a) && ReadU32(entry + 4u, &s)) {
       found = 1;
@@ -57,18 +62,18 @@ uint8_t vintra_file_info(uint8_t number, uint32_t* address, uint32_t* size) {
   return found;
 }
 
-uint8_t vintra_read(void* destination, uint32_t address, uint32_t length) {
-  if (vintra_read_fn == nullptr) return 0;
-  return vintra_read_fn(destination, address, length);
+uint8_t dev_flash_store_read(void* destination, uint32_t address, uint32_t length) {
+  if (store.read == nullptr) return 0;
+  return store.read(destination, address, length);
 }
 
-uint8_t vintra_file_count() { return vintra_header[6]; }
+uint8_t dev_flash_store_file_count() { return store.header[6]; }
 
-uint16_t vintra_header_word() {
-  return static_cast<uint16_t>(vintra_header[4] | static_cast<uint16_t>(vintra_header[5]) << 8);
+uint16_t dev_flash_store_header_word() {
+  return static_cast<uint16_t>(store.header[4] | static_cast<uint16_t>(store.header[5]) << 8);
 }
 
-uint16_t vintra_crc16(uint32_t start, vintra_read_fn_t read, uint32_t length) {
+uint16_t dev_flash_store_crc16(uint32_t start, dev_flash_store_read_fn read, uint32_t length) {
   uint16_t crc = 0xFFFF;
   if (read == nullptr) return crc;
   for (uint32_t i = 0; i < length; ++i) {
@@ -80,8 +85,6 @@ uint16_t vintra_crc16(uint32_t start, vintra_read_fn_t read, uint32_t length) {
   return crc;
 }
 
-void vintra_reset_for_test() {
-  vintra_size_limit = 0;
-  vintra_read_fn = nullptr;
-  std::memset(vintra_header, 0, sizeof vintra_header);
+void dev_flash_store_reset_for_test() {
+  store = FlashStoreState{};
 }

@@ -4,23 +4,23 @@
 #include "ui/ui.h"
 #include "ui/ui_flow_state.h"
 
-void dev_program_load(const uint16_t* image) { LoadBlockProgram(image); }
+void dev_links_program_load(const uint16_t* image) { LoadBlockProgram(image); }
 
-void dev_program_unload() { UnloadBlockProgram(); }
+void dev_links_program_unload() { UnloadBlockProgram(); }
 
-void dev_program_tick(uint64_t tick) { TickBlockProgram(tick); }
+void dev_links_program_tick(uint64_t tick) { TickBlockProgram(tick); }
 
-void dev_report_heap_total(uint32_t bytes) { SetHeapUsage(static_cast<int32_t>(bytes)); }
+void dev_links_heap_total(uint32_t bytes) { SetHeapUsage(static_cast<int32_t>(bytes)); }
 
 // The user interface.
-void dev_picture_driver_init() { lvport_fs_init(); }
+void dev_links_picture_driver_start() { lvport_fs_init(); }
 
-void dev_ui_init() { ui_init(); }
+void dev_links_ui_start() { ui_init(); }
 
-void dev_ui_task() { ui_task(); }
+void dev_links_ui_task() { ui_task(); }
 
-void dev_ui_close() { ui_close(); }
+void dev_links_ui_release() { ui_close(); }
 
-void dev_touch_changed(uint32_t state) { ui_on_touch(state); }
+void dev_links_touch_changed(uint32_t state) { ui_on_touch(state); }
 
-bool dev_ui_register_locked(uint32_t index) { return ui_lock_countdown_ms != 0 && index == ui_locked_reg; }
+bool dev_links_ui_register_locked(uint32_t index) { return ui_lock_countdown_ms != 0 && index == ui_locked_reg; }

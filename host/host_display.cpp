@@ -35,7 +35,7 @@ void PointerTimes(uint16_t long_press_ms, uint16_t repeat_ms) {
   if (host_indev != nullptr) lv_indev_drv_update(host_indev, &host_indev_drv);
 }
 
-const dev_gfx_ops kGfxOps = {TimerHandler, TickInc, PointerTimes};
+const dev_device_gfx_ops kGfxOps = {TimerHandler, TickInc, PointerTimes};
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void host_pointer_read_cb(lv_indev_drv_t* driver, lv_indev_data_t* data) {
   }
   if (state != host_pointer_last_state) {
     host_pointer_last_state = state;
-    dev_touch_changed(state);
+    dev_links_touch_changed(state);
   }
 }
 
@@ -91,16 +91,16 @@ void host_gfx_start(roomctl_frame_cb callback) {
   host_indev_drv.long_press_repeat_time = 30;
   host_indev_drv.read_cb = host_pointer_read_cb;
   host_indev = lv_indev_drv_register(&host_indev_drv);
-  dev_heap_install(&dev_report_heap_total);
+  dev_heap_install(&dev_links_heap_total);
   flush_open = false;
   gfx_running = true;
-  dev_gfx_attach(&kGfxOps);
+  dev_device_gfx_attach(&kGfxOps);
 }
 
 void host_gfx_end() {
-  if (!gfx_running || dev_in_pass() || host_init_busy) return;
-  if (dev_device_started()) dev_device_close();
-  dev_gfx_attach(nullptr);
+  if (!gfx_running || dev_device_in_pass() || dev_device_starting()) return;
+  if (dev_device_started()) dev_device_stop();
+  dev_device_gfx_attach(nullptr);
   lv_deinit();
   host_indev = nullptr;
   flush_open = false;

@@ -21,7 +21,7 @@ class TickTest : public ::testing::Test {
     std::memset(&dev_input_regs[IR_CLOCK], 0, 7 * sizeof(uint16_t));
   }
   void TearDown() override {
-    dev_set_time_source_for_test(nullptr);
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
     SetZone("UTC0");
   }
@@ -49,7 +49,7 @@ TEST_F(TickTest, CountsElapsedTimeWhateverTheWallClockDoes) {
   FakeClock::Advance(1);
   EXPECT_EQ(dev_tick_ms(), 351u);
   // The calendar does follow the wall clock.
-  EXPECT_EQ(dev_seconds_now(), (kThursdayMs - 3600 * 1000 + 86400 * 1000 + 351) / 1000);
+  EXPECT_EQ(dev_tick_wall_seconds(), (kThursdayMs - 3600 * 1000 + 86400 * 1000 + 351) / 1000);
 }
 
 TEST_F(TickTest, TickNeverGoesBackEvenWhenItsSourceDoes) {
@@ -76,7 +76,7 @@ TEST_F(TickTest, ClockFollowsAWallClockStepAtItsNextRefresh) {
   FakeClock::StepWall(2 * 3600 * 1000 + 1000);
   dev_clock_refresh(0);
   EXPECT_EQ(ClockRegs(), "10 4 8 4 5 3 26");
-  EXPECT_EQ(dev_clock_next_ms, 300u);
+  EXPECT_EQ(dev_clock_next_refresh_ms(), 300u);
 }
 
 TEST_F(TickTest, ClockShowsHostLocalTimeMinusOffset) {
@@ -103,7 +103,7 @@ TEST_F(TickTest, RefreshesAtMostEvery100Ms) {
   FakeClock::Advance(1000);  // host second 10
   dev_clock_refresh(0);
   EXPECT_EQ(dev_input_regs[IR_CLOCK], 10);
-  EXPECT_EQ(dev_clock_next_ms, 1100u);
+  EXPECT_EQ(dev_clock_next_refresh_ms(), 1100u);
 
   FakeClock::Advance(50);
   dev_input_regs[IR_CLOCK] = 0xAAAA;
@@ -115,7 +115,7 @@ TEST_F(TickTest, RefreshesAtMostEvery100Ms) {
   FakeClock::Advance(1);
   dev_clock_refresh(0);
   EXPECT_EQ(dev_input_regs[IR_CLOCK], 10);
-  EXPECT_EQ(dev_clock_next_ms, 1200u);
+  EXPECT_EQ(dev_clock_next_refresh_ms(), 1200u);
 }
 
 TEST_F(TickTest, WeekdayAndYearFields) {
@@ -131,7 +131,7 @@ TEST_F(TickTest, WeekdayAndYearFields) {
       {(2026 - 1999) * 365 + 7, 0, 65535},  // a day in 1999: year field 1999 - 2000
   };
   for (const Case& c : cases) {
-    dev_clock_next_ms = 0;
+    dev_clock_reset_for_test();
     dev_clock_refresh(static_cast<int32_t>(c.offset_days * 86400));
     if (c.weekday != 0) {
       EXPECT_EQ(dev_input_regs[IR_CLOCK + 3], c.weekday) << c.offset_days;
@@ -147,8 +147,8 @@ TEST_F(TickTest, DateAndTimeTexts) {
   char time[16];
   std::memset(date, 'x', sizeof date);
   std::memset(time, 'x', sizeof time);
-  dev_date_string(date);
-  dev_time_string(time);
+  dev_clock_date_text(date);
+  dev_clock_time_text(time);
   EXPECT_STREQ(date, "05/03/2026");
   EXPECT_STREQ(time, "07:04:09");
 
@@ -158,8 +158,8 @@ TEST_F(TickTest, DateAndTimeTexts) {
   dev_clock[DEV_CLOCK_HOUR] = 200;
   std::memset(date, 'x', sizeof date);
   std::memset(time, 'x', sizeof time);
-  dev_date_string(date);
-  dev_time_string(time);
+  dev_clock_date_text(date);
+  dev_clock_time_text(time);
   EXPECT_STREQ(date, "123/03/225");
   EXPECT_EQ(date[11], 'x');
   EXPECT_STREQ(time, "200:04:0");

@@ -43,7 +43,7 @@ class DriverTest : public ::testing::Test {
   void TearDown() override {
     VQ_LVGL_deinit();
     dev_device_reset_for_test();
-    dev_set_time_source_for_test(nullptr);
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
   }
   // One pass after the host clock moved by `ms`.
@@ -173,10 +173,10 @@ TEST_F(DriverTest, HeapTotalStartsAtTheGraphicsStartAndOnlyGrows) {
   VQ_LVGL_init(&Host);
   fake.heap_report_count = 0;
   uint32_t t0 = dev_heap_total();
-  void* p = dev_malloc(1000);
+  void* p = dev_heap_malloc(1000);
   ASSERT_EQ(fake.heap_report_count, 1u);
   EXPECT_EQ(fake.heap_reports[0], t0 + 1000);
-  dev_free(p);
+  dev_heap_free(p);
   EXPECT_EQ(fake.heap_reports[fake.heap_report_count - 1], t0 + 1000);
   // A second graphics start keeps the total; a start after the end resets it.
   VQ_LVGL_init(&Host);
