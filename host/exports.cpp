@@ -57,19 +57,19 @@ ROOMCTL_EXPORT void VQ_Device_Close(void) {
 
 ROOMCTL_EXPORT void VQ_LVGL_deinit(void) {
   DevCLocaleScope c_locale;
-  host_gfx_end();
+  host_display_end();
 }
 
 ROOMCTL_EXPORT void VQ_SetDateTimeOffset(int32_t seconds) { dev_clock_set_offset(seconds); }
 
 ROOMCTL_EXPORT void VQ_LVGL_init(roomctl_frame_cb callback) {
   DevCLocaleScope c_locale;
-  host_gfx_start(callback);
+  host_display_start(callback);
 }
 
-ROOMCTL_EXPORT void VQ_LVGL_Flush(void* destination) { host_frame_copy(destination); }
+ROOMCTL_EXPORT void VQ_LVGL_Flush(void* destination) { host_display_frame_copy(destination); }
 
-ROOMCTL_EXPORT void VQ_LVGL_SendMouseEvent(int32_t x, int32_t y, int32_t state) { host_pointer_set(x, y, state); }
+ROOMCTL_EXPORT void VQ_LVGL_SendMouseEvent(int32_t x, int32_t y, int32_t state) { host_display_pointer_set(x, y, state); }
 
 // Unloading the library destroys the block program, so a host that unloads and
 // loads it again loses no memory. Nothing runs at load.
