@@ -2,7 +2,6 @@
 
 #include "blocks/blocks.h"
 #include "ui/ui.h"
-#include "ui/ui_flow_state.h"
 
 void dev_links_program_load(const uint16_t* image) { LoadBlockProgram(image); }
 
@@ -23,4 +22,4 @@ void dev_links_ui_release() { ui_close(); }
 
 void dev_links_touch_changed(uint32_t state) { ui_on_touch(state); }
 
-bool dev_links_ui_register_locked(uint32_t index) { return ui_lock_countdown_ms != 0 && index == ui_locked_reg; }
+bool dev_links_ui_register_locked(uint32_t index) { return ui_register_locked(index); }
