@@ -112,11 +112,11 @@ void DspDeviceInternalSensorRead::Process(DspSignalBus&, DspSignalBus& outputs) 
   float value = 0.0f;
   switch (ParamInt(*this, kSelector)) {
     case 0: value = SignedTenths(IR_TEMPERATURE); break;
-    case 1: value = sens_c_to_f(SignedTenths(IR_TEMPERATURE)); break;
+    case 1: value = dev_sensors_c_to_f(SignedTenths(IR_TEMPERATURE)); break;
     case 2: value = static_cast<float>(dev_input_regs[IR_HUMIDITY]); break;
     case 3: value = static_cast<float>(dev_input_regs[IR_ABS_HUMIDITY]) / 10.0f; break;
     case 4: value = SignedTenths(IR_DEW_POINT); break;
-    case 5: value = sens_c_to_f(SignedTenths(IR_DEW_POINT)); break;
+    case 5: value = dev_sensors_c_to_f(SignedTenths(IR_DEW_POINT)); break;
     case 6: value = static_cast<float>(dev_input_regs[IR_SENSOR_AUX]); break;
     default: break;
   }

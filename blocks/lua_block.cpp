@@ -27,7 +27,7 @@ const char* const kOutputNames[DspScriptLuaE8A4::kOutputCount] = {"A1", "A2", "A
 
 // Every byte of every interpreter goes through here, counted by the heap
 // gauge; a size of 0 releases the block and answers null.
-void* ScriptHeapResize(void* block, size_t size) { return dev_realloc(block, size); }
+void* ScriptHeapResize(void* block, size_t size) { return dev_heap_realloc(block, size); }
 
 // Error value raised when a call has used up a budget; no allocation is
 // needed to raise it.
@@ -128,7 +128,7 @@ int SysUserVarRead(lua_State* L) {
   lua_Number result = 0;
   uint16_t reg = 0;
   if ((args == 1 || args == 2) && UserVarIndex(L, reg)) {
-    const uint16_t word = dev_user_var_get(reg);
+    const uint16_t word = dev_registers_user_var_get(reg);
     const bool asSigned = args == 1 || lua_tointegerx(L, 2, nullptr) != 0;
     result = asSigned ? static_cast<lua_Number>(static_cast<int16_t>(word)) : static_cast<lua_Number>(word);
   }
@@ -144,7 +144,7 @@ int SysUserVarWrite(lua_State* L) {
   if ((args == 2 || args == 3) && UserVarIndex(L, reg)) {
     const lua_Integer value = lua_tointegerx(L, 2, nullptr);
     if (args == 3) static_cast<void>(lua_tointegerx(L, 3, nullptr));
-    dev_user_var_set(reg, static_cast<uint16_t>(static_cast<uint32_t>(value)));
+    dev_registers_user_var_set(reg, static_cast<uint16_t>(static_cast<uint32_t>(value)));
   }
   return 0;
 }

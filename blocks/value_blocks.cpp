@@ -22,7 +22,7 @@ void ChangeUserVarBit(const DspComponent& block, uint32_t varIdx, uint32_t bitId
   if (!inputs.GetValue(0, v) || !blocks::IsTrue(v)) return;
   const uint16_t n = static_cast<uint16_t>(ParamInt(block, varIdx));
   const uint32_t bit = static_cast<uint32_t>(ParamInt(block, bitIdx)) & 31u;
-  uint32_t word = dev_user_var_get(n);
+  uint32_t word = dev_registers_user_var_get(n);
   if (bit < 16) {
     if (set) {
       word |= 1u << bit;
@@ -30,7 +30,7 @@ void ChangeUserVarBit(const DspComponent& block, uint32_t varIdx, uint32_t bitId
       word &= ~(1u << bit);
     }
   }
-  dev_user_var_set(n, static_cast<uint16_t>(word));
+  dev_registers_user_var_set(n, static_cast<uint16_t>(word));
 }
 
 }  // namespace
@@ -116,12 +116,12 @@ void DspValueUserVarRead::Process(DspSignalBus&, DspSignalBus& outputs) {
   const int32_t n = ParamInt(*this, kVar);
   const uint16_t var = static_cast<uint16_t>(n);
   if (format == kUserVarUnsigned16) {
-    outputs.SetValue(0, static_cast<double>(dev_user_var_get(var)));
+    outputs.SetValue(0, static_cast<double>(dev_registers_user_var_get(var)));
   } else if (format == kUserVarSigned16) {
-    outputs.SetValue(0, static_cast<double>(static_cast<int16_t>(dev_user_var_get(var))));
+    outputs.SetValue(0, static_cast<double>(static_cast<int16_t>(dev_registers_user_var_get(var))));
   } else if (IsFloatFormat(format) && n < 99) {
-    const uint32_t pair = (static_cast<uint32_t>(dev_user_var_get(var)) << 16) |
-                          dev_user_var_get(static_cast<uint16_t>(n + 1));
+    const uint32_t pair = (static_cast<uint32_t>(dev_registers_user_var_get(var)) << 16) |
+                          dev_registers_user_var_get(static_cast<uint16_t>(n + 1));
     const uint32_t bits = ConvertByteOrder32(pair, format - kUserVarFloatOrder0);
     outputs.SetValue(0, static_cast<double>(blocks::FloatFromBits(bits)));
   }
@@ -142,10 +142,10 @@ void DspValueUserVarWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
   const int32_t format = ParamInt(*this, kFormat);
   const int32_t n = ParamInt(*this, kVar);
   if (format == kUserVarUnsigned16 || format == kUserVarSigned16) {
-    dev_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(blocks::TruncToInt32(v)));
+    dev_registers_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(blocks::TruncToInt32(v)));
   } else if (IsFloatFormat(format) && n < 98) {
     const uint32_t bits = ConvertByteOrder32(blocks::FloatBits(blocks::ToSingle(v)), format - kUserVarFloatOrder0);
-    dev_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(bits >> 16));
-    dev_user_var_set(static_cast<uint16_t>(n + 1), static_cast<uint16_t>(bits));
+    dev_registers_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(bits >> 16));
+    dev_registers_user_var_set(static_cast<uint16_t>(n + 1), static_cast<uint16_t>(bits));
   }
 }

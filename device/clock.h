@@ -1,4 +1,5 @@
-// Device clock bytes, refreshed every 100 ms from the host's local time.
+// Device clock: the calendar bytes and IR[34..40], refreshed every 100 ms from
+// the host's local time minus the host's offset, and their date and time texts.
 #pragma once
 #include <cstdint>
 
@@ -13,4 +14,24 @@ enum : uint8_t {
   DEV_CLOCK_VALID = 7,
 };
 
+// The calendar bytes, written by dev_clock_refresh only.
 extern uint8_t dev_clock[8];
+
+// Refreshes IR[34..40] and dev_clock when 100 ms of tick have passed since the
+// last refresh; device time is host local time minus `offset` seconds.
+void dev_clock_refresh(int32_t offset);
+
+// The host's offset (VQ_SetDateTimeOffset), in seconds.
+void dev_clock_set_offset(int32_t seconds);
+int32_t dev_clock_offset();
+
+// The tick at which the next refresh is due.
+uint64_t dev_clock_next_refresh_ms();
+
+// "dd/mm/yyyy" into at least 11 bytes, "hh:mm:ss" into at least 9 bytes, from
+// the dev_clock bytes.
+void dev_clock_date_text(char* buffer);
+void dev_clock_time_text(char* buffer);
+
+// Puts the refresh schedule and the offset back to their state at load.
+void dev_clock_reset_for_test();

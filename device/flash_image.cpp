@@ -13,16 +13,21 @@
 
 #include "device/heap.h"
 
-dev_image host_image_buffer;
-dev_image dev_flash_image;
-
 namespace {
+
+// The image's state; every field is written here only.
+struct FlashImageState {
+  dev_flash_image_view loaded;  // the buffer read at start-up, owned here
+  dev_flash_image_view in_use;  // what the store reads: `loaded` as last handed over, or none
+};
+
+FlashImageState image_state;
 
 #if defined(_WIN32)
 
 // Reads the whole disk file at `path` (in the ANSI code page); false for
 // anything else.
-bool ReadWholeFile(const char* path, dev_image* out) {
+bool ReadWholeFile(const char* path, dev_flash_image_view* out) {
   HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
@@ -32,7 +37,7 @@ bool ReadWholeFile(const char* path, dev_image* out) {
   uint8_t* data = nullptr;
   size_t size = ok ? static_cast<size_t>(length.QuadPart) : 0;
   if (ok) {
-    data = static_cast<uint8_t*>(dev_malloc(size));
+    data = static_cast<uint8_t*>(dev_heap_malloc(size));
     ok = data != nullptr;
   }
   size_t done = 0;
@@ -48,7 +53,7 @@ bool ReadWholeFile(const char* path, dev_image* out) {
   }
   CloseHandle(h);
   if (!ok) {
-    dev_free(data);
+    dev_heap_free(data);
     return false;
   }
   out->data = data;
@@ -59,7 +64,7 @@ bool ReadWholeFile(const char* path, dev_image* out) {
 #else
 
 // Reads the whole regular file at `path`; false for anything else.
-bool ReadWholeFile(const char* path, dev_image* out) {
+bool ReadWholeFile(const char* path, dev_flash_image_view* out) {
   int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st;
@@ -68,7 +73,7 @@ bool ReadWholeFile(const char* path, dev_image* out) {
   uint8_t* data = nullptr;
   size_t size = ok ? static_cast<size_t>(st.st_size) : 0;
   if (ok) {
-    data = static_cast<uint8_t*>(dev_malloc(size));
+    data = static_cast<uint8_t*>(dev_heap_malloc(size));
     ok = data != nullptr;
   }
   size_t done = 0;
@@ -83,7 +88,7 @@ bool ReadWholeFile(const char* path, dev_image* out) {
   }
   close(fd);
   if (!ok) {
-    dev_free(data);
+    dev_heap_free(data);
     return false;
   }
   out->data = data;
@@ -95,26 +100,33 @@ bool ReadWholeFile(const char* path, dev_image* out) {
 
 }  // namespace
 
-void dev_image_release() {
-  if (dev_flash_image.data != nullptr && dev_flash_image.data == host_image_buffer.data) dev_flash_image = dev_image{};
-  dev_free(host_image_buffer.data);
-  host_image_buffer = dev_image{};
+void dev_flash_image_release() {
+  if (image_state.in_use.data != nullptr && image_state.in_use.data == image_state.loaded.data)
+    image_state.in_use = dev_flash_image_view{};
+  dev_heap_free(image_state.loaded.data);
+  image_state.loaded = dev_flash_image_view{};
 }
 
-void dev_image_load(const char* path) {
-  dev_image_release();
+void dev_flash_image_load(const char* path) {
+  dev_flash_image_release();
   if (path == nullptr) return;
-  dev_image loaded{};
-  if (ReadWholeFile(path, &loaded)) host_image_buffer = loaded;
+  dev_flash_image_view loaded{};
+  if (ReadWholeFile(path, &loaded)) image_state.loaded = loaded;
 }
 
-void dev_flash_use(const dev_image* image) { dev_flash_image = image != nullptr ? *image : dev_image{}; }
+dev_flash_image_view dev_flash_image_loaded() { return image_state.loaded; }
 
-uint8_t dev_flash_read(void* destination, uint32_t address, uint32_t length) {
-  if (dev_flash_image.data == nullptr) return 0;
-  if (static_cast<uint64_t>(address) + length > dev_flash_image.size) return 0;
+dev_flash_image_view dev_flash_image_in_use() { return image_state.in_use; }
+
+void dev_flash_image_use(const dev_flash_image_view* image) {
+  image_state.in_use = image != nullptr ? *image : dev_flash_image_view{};
+}
+
+uint8_t dev_flash_image_read(void* destination, uint32_t address, uint32_t length) {
+  if (image_state.in_use.data == nullptr) return 0;
+  if (static_cast<uint64_t>(address) + length > image_state.in_use.size) return 0;
   if (length == 0) return 1;
   if (destination == nullptr) return 0;
-  std::memcpy(destination, dev_flash_image.data + address, length);
+  std::memcpy(destination, image_state.in_use.data + address, length);
   return 1;
 }

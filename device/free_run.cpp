@@ -3,8 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "device/device.h"
 
-void dev_periodic_timer_start(void (*fn)(), uint32_t period_ms) {
+void dev_free_run_timer_start(void (*fn)(), uint32_t period_ms) {
   if (fn == nullptr) return;
   std::thread([fn, period_ms] {
     for (;;) {
@@ -13,4 +14,8 @@ void dev_periodic_timer_start(void (*fn)(), uint32_t period_ms) {
       std::this_thread::sleep_until(deadline);
     }
   }).detach();
+}
+
+void dev_free_run_step_10ms() {
+  dev_device_run_pass([] { dev_device_gfx_tick_inc(10); });
 }

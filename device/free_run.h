@@ -5,8 +5,8 @@
 
 // Starts a detached thread that, forever, takes the steady clock's time plus
 // `period_ms` as its deadline, calls `fn` and sleeps until the deadline.
-void dev_periodic_timer_start(void (*fn)(), uint32_t period_ms);
+void dev_free_run_timer_start(void (*fn)(), uint32_t period_ms);
 
-// Advances the graphics tick by 10 ms, then runs the graphics step and, once
-// started, the device part of a pass.
-void dev_step_10ms();
+// One pass that advances the graphics tick by 10 ms, then runs the graphics
+// step and, once started, the device part.
+void dev_free_run_step_10ms();

@@ -27,17 +27,17 @@ void dev_heap_count(size_t requested) {
   sink(total);
 }
 
-void* dev_malloc(size_t size) {
+void* dev_heap_malloc(size_t size) {
   dev_heap_count(size);
   return std::malloc(size);
 }
 
-void* dev_calloc(size_t count, size_t size) {
+void* dev_heap_calloc(size_t count, size_t size) {
   dev_heap_count(count * size);
   return std::calloc(count, size);
 }
 
-void* dev_realloc(void* block, size_t size) {
+void* dev_heap_realloc(void* block, size_t size) {
   dev_heap_count(size);
   if (size == 0) {
     std::free(block);
@@ -46,7 +46,7 @@ void* dev_realloc(void* block, size_t size) {
   return std::realloc(block, size);
 }
 
-void dev_free(void* block) {
+void dev_heap_free(void* block) {
   if (block == nullptr) return;
   dev_heap_count(0);
   std::free(block);

@@ -3,9 +3,9 @@
 // only grows (modulo 2^32). The graphics pool, the C library's internals and
 // the host's allocations are not seen.
 //
-// C++ code is covered by the replaced global operator new (heap_new.cpp, made
+// C++ code is covered by the replaced global operator new (heap_operator_new.cpp, made
 // local to the shared library by its version script); C-style code allocates
-// through dev_malloc and friends. std::string storage allocated inside the C++
+// through dev_heap_malloc and friends. std::string storage allocated inside the C++
 // runtime's own compiled members of basic_string is not seen unless the
 // library instantiates basic_string itself (built with _GLIBCXX_ASSERTIONS).
 #ifndef DEVICE_HEAP_H
@@ -28,11 +28,11 @@ uint32_t dev_heap_total(void);
 // Counts one request of the given size (0 for a release) and reports the total.
 void dev_heap_count(size_t requested);
 
-void* dev_malloc(size_t size);
-void* dev_calloc(size_t count, size_t size);
+void* dev_heap_malloc(size_t size);
+void* dev_heap_calloc(size_t count, size_t size);
 // Counts the new size; a size of 0 releases the block and answers null.
-void* dev_realloc(void* block, size_t size);
-void dev_free(void* block);
+void* dev_heap_realloc(void* block, size_t size);
+void dev_heap_free(void* block);
 
 #ifdef __cplusplus
 }

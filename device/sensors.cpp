@@ -100,50 +100,52 @@ const float Pt100[211] = {
     387.5488f, 389.0164f, 390.4811f,
 };
 
-float sens_saturation_vapour_pressure(float t) {
+float dev_sensors_saturation_vapour_pressure(float t) {
   float a, b;
   MagnusPair(t, a, b);
   float x = a * t / (b + t);
   return static_cast<float>(kSaturationAtZero * static_cast<double>(std::pow(10.0f, x)));
 }
 
-float sens_vapour_pressure(float t, float rh) { return (rh / 100.0f) * sens_saturation_vapour_pressure(t); }
+float dev_sensors_vapour_pressure(float t, float rh) {
+  return (rh / 100.0f) * dev_sensors_saturation_vapour_pressure(t);
+}
 
-float sens_dew_point(float t, float rh) {
+float dev_sensors_dew_point(float t, float rh) {
   float a, b;
   MagnusPair(t, a, b);
-  float ratio = static_cast<float>(static_cast<double>(sens_vapour_pressure(t, rh)) / kSaturationAtZero);
+  float ratio = static_cast<float>(static_cast<double>(dev_sensors_vapour_pressure(t, rh)) / kSaturationAtZero);
   float v = std::log10(ratio);
   return b * v / (a - v);
 }
 
-float sens_kelvin(float t) { return static_cast<float>(static_cast<double>(t) + kKelvinOffset); }
+float dev_sensors_kelvin(float t) { return static_cast<float>(static_cast<double>(t) + kKelvinOffset); }
 
-float sens_absolute_humidity(float t, float rh) {
+float dev_sensors_absolute_humidity(float t, float rh) {
   float q = kAbsHumidityFactor * (kMolarMassWater / kGasConstant);
-  return q * sens_vapour_pressure(t, rh) / sens_kelvin(t);
+  return q * dev_sensors_vapour_pressure(t, rh) / dev_sensors_kelvin(t);
 }
 
 
-void dev_sensor_update() {
+void dev_sensors_update() {
   float t = static_cast<float>(static_cast<double>(static_cast<int16_t>(dev_input_regs[IR_TEMPERATURE])) / 10.0);
   float rh = static_cast<float>(dev_input_regs[IR_HUMIDITY]);
-  dev_input_regs[IR_DEW_POINT] = TenthsWord(sens_dew_point(t, rh));
-  dev_input_regs[IR_ABS_HUMIDITY] = TenthsWord(sens_absolute_humidity(t, rh));
+  dev_input_regs[IR_DEW_POINT] = TenthsWord(dev_sensors_dew_point(t, rh));
+  dev_input_regs[IR_ABS_HUMIDITY] = TenthsWord(dev_sensors_absolute_humidity(t, rh));
   for (uint32_t k = 0; k < 50; ++k) dev_holding_regs[HR_IR_MIRROR + k] = dev_input_regs[k];
 }
 
-float sens_kty1k_to_c(float r) { return GridLookup(Kty1k, 21, -50.0f, 10.0f, r); }
+float dev_sensors_kty1k_to_c(float r) { return GridLookup(Kty1k, 21, -50.0f, 10.0f, r); }
 
-float sens_kty2k_to_c(float r) { return GridLookup(Kty2k, 21, -50.0f, 10.0f, r); }
+float dev_sensors_kty2k_to_c(float r) { return GridLookup(Kty2k, 21, -50.0f, 10.0f, r); }
 
-float sens_pt100_to_c(float r) { return GridLookup(Pt100, 211, -200.0f, 5.0f, r); }
+float dev_sensors_pt100_to_c(float r) { return GridLookup(Pt100, 211, -200.0f, 5.0f, r); }
 
-float sens_pt1000_to_c(float r) { return sens_pt100_to_c(r / 10.0f); }
+float dev_sensors_pt1000_to_c(float r) { return dev_sensors_pt100_to_c(r / 10.0f); }
 
-float sens_pt_auto_to_c(float r) { return r < 500.0f ? sens_pt100_to_c(r) : sens_pt1000_to_c(r); }
+float dev_sensors_pt_auto_to_c(float r) { return r < 500.0f ? dev_sensors_pt100_to_c(r) : dev_sensors_pt1000_to_c(r); }
 
-float sens_ni1000_to_c(float r) {
+float dev_sensors_ni1000_to_c(float r) {
   if (r < 2406.6f) {
     float p5 = std::pow(r, 5.0f);
     float p7 = std::pow(r, 7.0f);
@@ -168,7 +170,7 @@ float sens_ni1000_to_c(float r) {
   return static_cast<float>(rows[i].t0 + 20.0 * (rd - rows[i].r0) / rows[i].width);
 }
 
-float sens_ni1000_tk5000_to_c(float r) {
+float dev_sensors_ni1000_tk5000_to_c(float r) {
   static const Breakpoint points[] = {
       {-60, 751.79},  {-40, 830.84},  {-20, 913.48},  {0, 1000.0},    {20, 1090.65},  {40, 1185.71},
       {60, 1285.45},  {80, 1390.12},  {100, 1500.0},  {120, 1615.37}, {140, 1736.48}, {160, 1863.6},
@@ -179,7 +181,7 @@ float sens_ni1000_tk5000_to_c(float r) {
   return static_cast<float>(Segments(points, 17, static_cast<double>(r), 10.0, 0.06));
 }
 
-float sens_ptc_table_to_c(float r) {
+float dev_sensors_ptc_table_to_c(float r) {
   static const Breakpoint points[] = {
       {-30, 1934}, {-10, 2127}, {10, 2326}, {30, 2532}, {50, 2745}, {70, 2966}, {90, 3194}, {110, 3430}, {130, 3675},
   };
@@ -188,7 +190,7 @@ float sens_ptc_table_to_c(float r) {
   return static_cast<float>(Segments(points, 9, static_cast<double>(r), 20.0, 0.07));
 }
 
-float sens_ntc_to_c(float r, uint16_t r25) {
+float dev_sensors_ntc_to_c(float r, uint16_t r25) {
   if (r == 0.0f) r = 0.001f;
   const float a1 = 0.003354016f;
   float b1 = 0.0f, c1 = 0.0f, d1 = 0.0f, a = 0.0f;
@@ -232,9 +234,9 @@ float sens_ntc_to_c(float r, uint16_t r25) {
   return static_cast<float>(static_cast<double>(inv) - 273.16);
 }
 
-float sens_volts_to_c(float x) { return static_cast<float>(static_cast<double>(x * 100.0f) - 273.15); }
+float dev_sensors_volts_to_c(float x) { return static_cast<float>(static_cast<double>(x * 100.0f) - 273.15); }
 
-float sens_linear_scale(float x, float x1, float x2, float y1, float y2) {
+float dev_sensors_linear_scale(float x, float x1, float x2, float y1, float y2) {
   float s = (y2 - y1) / (x2 - x1);
   return s * x + (y1 - s * x1);
 }

@@ -60,8 +60,8 @@ double call_closure(const expr_node* n, const double* a) {
   }
 }
 
-void* default_alloc(size_t size) { return dev_malloc(size); }
-void default_release(void* block) { dev_free(block); }
+void* default_alloc(size_t size) { return dev_heap_malloc(size); }
+void default_release(void* block) { dev_heap_free(block); }
 
 expr_alloc_fn g_alloc = default_alloc;
 expr_release_fn g_release = default_release;

@@ -42,7 +42,7 @@ struct expr_node {
   expr_node* parameters[];  // arity slots (+ context slot for a closure)
 };
 
-// Node storage. Defaults to the counted dev_malloc/dev_free; a fault test may
+// Node storage. Defaults to the counted dev_heap_malloc/dev_heap_free; a fault test may
 // install its own pair before any tree exists (null for either restores both
 // defaults). The allocation function answers null when it has no memory.
 using expr_alloc_fn = void* (*)(size_t size);

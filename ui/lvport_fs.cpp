@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "device/vintra.h"
+#include "device/flash_store.h"
 
 lv_fs_drv_t lvport_fs_drv;
 
@@ -34,7 +34,7 @@ void* lvport_fs_open(lv_fs_drv_t*, const char* path, lv_fs_mode_t mode) {
   char* end = nullptr;
   uint32_t number = static_cast<uint32_t>(std::strtoul(path, &end, 10));
   uint32_t address = 0, size = 0;
-  if (end == path || vintra_file_info(static_cast<uint8_t>(number), &address, &size) != 1) {
+  if (end == path || dev_flash_store_file_info(static_cast<uint8_t>(number), &address, &size) != 1) {
     lv_mem_free(file);
     return nullptr;
   }
@@ -55,7 +55,8 @@ lv_fs_res_t lvport_fs_read(lv_fs_drv_t*, void* file_p, void* buf, uint32_t btr, 
   if (file == nullptr) return LV_FS_RES_UNKNOWN;
   if (static_cast<uint64_t>(file->position) + btr > file->fileSize) return LV_FS_RES_UNKNOWN;
   if (btr != 0) {
-    if (buf == nullptr || vintra_read(buf, file->fileAddr + file->position, btr) != 1) return LV_FS_RES_UNKNOWN;
+    if (buf == nullptr || dev_flash_store_read(buf, file->fileAddr + file->position, btr) != 1)
+      return LV_FS_RES_UNKNOWN;
   }
   if (br != nullptr) *br = btr;
   file->position += btr;

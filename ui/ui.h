@@ -11,3 +11,7 @@
 #include "ui/ui_tasks.h"
 #include "ui/ui_translate.h"
 #include "ui/ui_widget_actions.h"
+
+// True while the register lock shields holding register `index` from the
+// host's single writes.
+bool ui_register_locked(uint32_t index);

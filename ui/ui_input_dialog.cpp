@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "device/cformat.h"
+#include "device/c_locale.h"
 #include "device/registers.h"
 #include "ui/ui_config.h"
 #include "ui/ui_flow_state.h"
@@ -298,14 +298,14 @@ void ui_value_field_clicked(lv_event_t* e) {
   uint32_t mode;
   switch (el[kFieldKind]) {
     case kKindNumber:
-      if (!hide) dev_snprintf_c(text, sizeof text, "%d", static_cast<int>(user_var(var)));
+      if (!hide) dev_c_locale_snprintf(text, sizeof text, "%d", static_cast<int>(user_var(var)));
       title = "Enter value";
       mode = UI_INPUT_VALUE;
       break;
     case kKindTimeOfDay:
       if (!hide) {
         unsigned minutes = var < 99 ? user_var(var + 1u) : 0u;
-        dev_snprintf_c(text, sizeof text, "%02u:%02u", static_cast<unsigned>(user_var(var)), minutes);
+        dev_c_locale_snprintf(text, sizeof text, "%02u:%02u", static_cast<unsigned>(user_var(var)), minutes);
       }
       title = "Enter time";
       mode = UI_INPUT_TIME_HM;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "blocks/byte_order.h"
-#include "device/cformat.h"
+#include "device/c_locale.h"
 #include "device/registers.h"
 #include "device/sensors.h"
 #include "device/tick.h"
@@ -55,7 +55,7 @@ struct LabelText {
   }
   void AddNumber(const char* format, double value) {
     char number[128];
-    dev_snprintf_c(number, sizeof number, format, value);
+    dev_c_locale_snprintf(number, sizeof number, format, value);
     Add(number);
   }
 };
@@ -150,7 +150,7 @@ uint16_t UserTextNumber(const uint16_t* e) {
 }
 
 double Tenths(int32_t v) { return v / 10.0; }
-double Fahrenheit(double c) { return static_cast<double>(sens_c_to_f(static_cast<float>(c))); }
+double Fahrenheit(double c) { return static_cast<double>(dev_sensors_c_to_f(static_cast<float>(c))); }
 
 bool Changed(const ui_binding& b) {
   if (b.words == nullptr || b.bytes == 0) return false;
@@ -374,14 +374,14 @@ void ui_label_update(ui_widget* w) {
       break;
     case 10: {
       char v[16];
-      dev_snprintf_c(v, sizeof v, "%02u:%02u", unsigned{Hr(486)}, unsigned{Hr(485)});
+      dev_c_locale_snprintf(v, sizeof v, "%02u:%02u", unsigned{Hr(486)}, unsigned{Hr(485)});
       t.Add(v);
       t.Add(w->suffix);
       break;
     }
     case 11: {
       char v[24];
-      dev_snprintf_c(v, sizeof v, "%02u/%02u/%02u", unsigned{Hr(488)}, unsigned{Hr(489)}, unsigned{Hr(490)});
+      dev_c_locale_snprintf(v, sizeof v, "%02u/%02u/%02u", unsigned{Hr(488)}, unsigned{Hr(489)}, unsigned{Hr(490)});
       t.Add(v);
       t.Add(w->suffix);
       break;
@@ -403,7 +403,7 @@ void ui_label_update(ui_widget* w) {
     case 20:
     case 32: {
       char v[8];
-      dev_snprintf_c(v, sizeof v, "%u", unsigned{Hr(e[UI_EL_FIELDS] == 20 ? HR_MIRROR_HUMIDITY : HR_MIRROR_SENSOR_AUX)});
+      dev_c_locale_snprintf(v, sizeof v, "%u", unsigned{Hr(e[UI_EL_FIELDS] == 20 ? HR_MIRROR_HUMIDITY : HR_MIRROR_SENSOR_AUX)});
       t.Add(v);
       t.Add(w->suffix);
       break;
@@ -523,10 +523,10 @@ void ui_value_field_update(ui_widget* w) {
   char text[20];
   uint16_t v = *ui_element_var(e);
   if (e[UI_EL_FIELDS] == 0) {
-    dev_snprintf_c(text, sizeof text, "%d", int{v});
+    dev_c_locale_snprintf(text, sizeof text, "%d", int{v});
   } else if (e[UI_EL_FIELDS] == 3) {
     unsigned minutes = e[UI_EL_VAR] >= 99 ? 0u : unsigned{*ui_element_var(e, 1)};
-    dev_snprintf_c(text, sizeof text, "%02u:%02u", unsigned{v}, minutes);
+    dev_c_locale_snprintf(text, sizeof text, "%02u:%02u", unsigned{v}, minutes);
   } else {
     std::strcpy(text, "Err!");
   }

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "device/clock.h"
 #include "device/registers.h"
 #include "device/tick.h"
-#include "device/variant_texts.h"
+#include "device/variant.h"
 #include "ui/fonts/fonts.h"
 #include "ui/lvport_fs.h"
 #include "ui/ui_flow_state.h"
@@ -255,9 +256,9 @@ lv_obj_t* uiset_datetime_field(lv_obj_t* container, const char* caption, lv_even
   lv_obj_set_size(ta, 130, LV_SIZE_CONTENT);
   char text[16] = {0};
   if (date) {
-    dev_date_string(text);
+    dev_clock_date_text(text);
   } else {
-    dev_time_string(text);
+    dev_clock_time_text(text);
   }
   lv_textarea_set_text(ta, text);
   lv_obj_align(ta, LV_ALIGN_RIGHT_MID, 0, 0);
@@ -270,9 +271,9 @@ lv_obj_t* uiset_datetime_field(lv_obj_t* container, const char* caption, lv_even
 void uiset_update_field(lv_obj_t* ta, bool date) {
   char text[16] = {0};
   if (date) {
-    dev_date_string(text);
+    dev_clock_date_text(text);
   } else {
-    dev_time_string(text);
+    dev_clock_time_text(text);
   }
   const char* now = lv_textarea_get_text(ta);
   if (now != nullptr && strcmp(now, text) == 0) return;
@@ -326,10 +327,10 @@ bool uiset_build_hwinfo(lv_obj_t* scr) {
   lv_label_set_text_fmt(fw, "FW: v%u / HWID: %u", 1u, 2625u);
   lv_obj_align(fw, LV_ALIGN_TOP_MID, 0, 62);
 
-  uiset_io_variant_label = uiset_label(scr, dev_io_variant_text());
+  uiset_io_variant_label = uiset_label(scr, dev_variant_io_text());
   if (uiset_io_variant_label == nullptr) return false;
   lv_obj_align(uiset_io_variant_label, LV_ALIGN_TOP_MID, 0, 90);
-  uiset_comm_variant_label = uiset_label(scr, dev_comm_variant_text());
+  uiset_comm_variant_label = uiset_label(scr, dev_variant_comm_text());
   if (uiset_comm_variant_label == nullptr) return false;
   lv_obj_align(uiset_comm_variant_label, LV_ALIGN_TOP_MID, 0, 110);
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "device/clock.h"
 #include "device/registers.h"
 #include "device/tick.h"
 #include "ui/ui_config.h"
@@ -138,11 +139,11 @@ void open_entry_dialog() {
   char text[32] = {};
   bool date = ui_settings_entry_kind == 2;
   if (date) {
-    dev_date_string(text);
+    dev_clock_date_text(text);
     ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter date"), ui_date_entered, true, text, 10,
                                             UI_INPUT_DATE);
   } else if (ui_settings_entry_kind == 3) {
-    dev_time_string(text);
+    dev_clock_time_text(text);
     ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter time"), ui_time_entered, true, text, 8,
                                             UI_INPUT_TIME);
   } else {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "device/clock.h"
 #include "device/registers.h"
 #include "device/sensors.h"
 #include "device/tick.h"
@@ -20,7 +21,7 @@ void Host(int) { VQ_LVGL_Flush(frame.data()); }
 
 // A started device whose screen has been drawn once.
 void StartDevice() {
-  dev_set_time_source_for_test(&Clock);
+  dev_tick_set_source_for_test(&Clock);
   VQ_LVGL_init(&Host);
   std::vector<uint8_t> settings(100, 0);
   std::vector<uint16_t> ui = {0}, program = {0};
@@ -36,7 +37,7 @@ void StartDevice() {
 void StopDevice() {
   VQ_Device_Close();
   VQ_LVGL_deinit();
-  dev_set_time_source_for_test(nullptr);
+  dev_tick_set_source_for_test(nullptr);
 }
 
 // Clock, graphics timers and program pass all ran just now: the following
@@ -54,16 +55,16 @@ BENCHMARK(BM_PassNothingDue);
 // The clock refresh (local-time conversion) and the derived values, as a pass
 // runs them every 100 ms.
 void BM_ClockRefreshAndDerivedValues(benchmark::State& state) {
-  dev_set_time_source_for_test(&Clock);
+  dev_tick_set_source_for_test(&Clock);
   dev_input_regs[IR_TEMPERATURE] = 215;
   dev_input_regs[IR_HUMIDITY] = 45;
   for (auto _ : state) {
     now_ms += 100;
     dev_clock_refresh(0);
-    dev_sensor_update();
+    dev_sensors_update();
   }
   benchmark::DoNotOptimize(dev_holding_regs[HR_MIRROR_DEW_POINT]);
-  dev_set_time_source_for_test(nullptr);
+  dev_tick_set_source_for_test(nullptr);
 }
 BENCHMARK(BM_ClockRefreshAndDerivedValues);
 
@@ -72,7 +73,7 @@ void BM_DerivedValuesOnly(benchmark::State& state) {
   for (auto _ : state) {
     dev_input_regs[IR_TEMPERATURE] = static_cast<uint16_t>(t++ % 400);
     dev_input_regs[IR_HUMIDITY] = 45;
-    dev_sensor_update();
+    dev_sensors_update();
   }
   benchmark::DoNotOptimize(dev_holding_regs[HR_MIRROR_DEW_POINT]);
 }

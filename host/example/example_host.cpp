@@ -30,61 +30,24 @@
 #include "host/example/example_png.h"
 #include "host/example/example_script.h"
 #include "host/example/example_sheet.h"
-#include "host/roomctl.h"
+#include "host/roomctl_binder.h"
 
 namespace {
 
-struct Library {
-  void* handle = nullptr;
-  decltype(&VQ_ReadMultipleHoldingRegs) ReadMultipleHoldingRegs = nullptr;
-  decltype(&VQ_WriteMultipleHoldingRegs) WriteMultipleHoldingRegs = nullptr;
-  decltype(&VQ_WriteSingleHoldingReg) WriteSingleHoldingReg = nullptr;
-  decltype(&VQ_ReadMultipleInputRegs) ReadMultipleInputRegs = nullptr;
-  decltype(&VQ_ReadSingleInputReg) ReadSingleInputReg = nullptr;
-  decltype(&VQ_WriteSingleInputReg) WriteSingleInputReg = nullptr;
-  decltype(&VQ_Device_UI_init) Device_UI_init = nullptr;
-  decltype(&VQ_LVGL_proccess) LVGL_proccess = nullptr;
-  decltype(&VQ_Device_Close) Device_Close = nullptr;
-  decltype(&VQ_LVGL_deinit) LVGL_deinit = nullptr;
-  decltype(&VQ_SetDateTimeOffset) SetDateTimeOffset = nullptr;
-  decltype(&VQ_LVGL_init) LVGL_init = nullptr;
-  decltype(&VQ_LVGL_Flush) LVGL_Flush = nullptr;
-  decltype(&VQ_LVGL_SendMouseEvent) LVGL_SendMouseEvent = nullptr;
-};
-
-template <typename Fn>
-bool Bind(void* handle, const char* name, Fn& out) {
-  out = reinterpret_cast<Fn>(dlsym(handle, name));
-  if (out == nullptr) std::fprintf(stderr, "example_host: %s missing\n", name);
-  return out != nullptr;
+bool Load(const char* path, RoomctlBinder& lib) {
+  std::string error;
+  if (lib.Load(path, &error)) return true;
+  std::fprintf(stderr, "example_host: %s\n", error.c_str());
+  return false;
 }
 
-bool Load(const char* path, Library& lib) {
-  lib.handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-  if (lib.handle == nullptr) {
-    std::fprintf(stderr, "example_host: %s\n", dlerror());
-    return false;
-  }
-  void* h = lib.handle;
-  return Bind(h, "VQ_ReadMultipleHoldingRegs", lib.ReadMultipleHoldingRegs) &&
-         Bind(h, "VQ_WriteMultipleHoldingRegs", lib.WriteMultipleHoldingRegs) &&
-         Bind(h, "VQ_WriteSingleHoldingReg", lib.WriteSingleHoldingReg) &&
-         Bind(h, "VQ_ReadMultipleInputRegs", lib.ReadMultipleInputRegs) &&
-         Bind(h, "VQ_ReadSingleInputReg", lib.ReadSingleInputReg) &&
-         Bind(h, "VQ_WriteSingleInputReg", lib.WriteSingleInputReg) &&
-         Bind(h, "VQ_Device_UI_init", lib.Device_UI_init) && Bind(h, "VQ_LVGL_proccess", lib.LVGL_proccess) &&
-         Bind(h, "VQ_Device_Close", lib.Device_Close) && Bind(h, "VQ_LVGL_deinit", lib.LVGL_deinit) &&
-         Bind(h, "VQ_SetDateTimeOffset", lib.SetDateTimeOffset) && Bind(h, "VQ_LVGL_init", lib.LVGL_init) &&
-         Bind(h, "VQ_LVGL_Flush", lib.LVGL_Flush) && Bind(h, "VQ_LVGL_SendMouseEvent", lib.LVGL_SendMouseEvent);
-}
-
-Library lib;
+RoomctlBinder lib;
 std::vector<uint8_t> frame(ROOMCTL_FRAME_BYTES);
 unsigned frames_received;
 
 // Called from inside a pass: take the frame at once.
 void OnFrame(int) {
-  lib.LVGL_Flush(frame.data());
+  lib.Flush(frame.data());
   ++frames_received;
 }
 
@@ -97,7 +60,7 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
 
 void Apply(const example::Event& e) {
   if (e.command == "mouse") {
-    lib.LVGL_SendMouseEvent(static_cast<int32_t>(e.a), static_cast<int32_t>(e.b), static_cast<int32_t>(e.c));
+    lib.SendMouseEvent(static_cast<int32_t>(e.a), static_cast<int32_t>(e.b), static_cast<int32_t>(e.c));
   } else if (e.command == "hr") {
     lib.WriteSingleHoldingReg(static_cast<uint16_t>(e.a), static_cast<uint16_t>(e.b));
   } else if (e.command == "ir") {
@@ -264,7 +227,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> captions;
   bool ok = true;
   auto take_frame = [&](const std::string& caption) {
-    if (frames_received == 0) lib.LVGL_Flush(frame.data());
+    if (frames_received == 0) lib.Flush(frame.data());
     frames.push_back(example::FromRgb565(frame, ROOMCTL_FRAME_WIDTH, ROOMCTL_FRAME_HEIGHT));
     captions.push_back(caption);
     char number[8];
@@ -293,7 +256,7 @@ int main(int argc, char** argv) {
       }
     }
     if (elapsed >= run_ms) break;
-    lib.LVGL_proccess();
+    lib.Process();
     ++passes;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }

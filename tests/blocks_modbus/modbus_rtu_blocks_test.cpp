@@ -437,16 +437,16 @@ TEST_F(RtuProgramTest, ValuesFlowBetweenUserVariablesAndRequests) {
       .Wire(1, 0, 2, 0)
       .Wire(3, 0, 4, 0);
   Load(p);
-  dev_user_var_set(7, 99);
-  dev_user_var_set(8, 500);
+  dev_registers_user_var_set(7, 99);
+  dev_registers_user_var_set(8, 500);
   mbm_requests[0].value = 0xFFFF;  // signed read: -1
   Pass();
-  EXPECT_EQ(dev_user_var_get(7), 99);  // slave offline: no value, nothing written
+  EXPECT_EQ(dev_registers_user_var_get(7), 99);  // slave offline: no value, nothing written
   EXPECT_EQ(Sent(1), std::optional<uint32_t>(500));
   SetOnline(2);
-  dev_user_var_set(8, 501);
+  dev_registers_user_var_set(8, 501);
   Pass();
-  EXPECT_EQ(dev_user_var_get(7), 0xFFFF);
+  EXPECT_EQ(dev_registers_user_var_get(7), 0xFFFF);
   EXPECT_EQ(Sent(1), std::optional<uint32_t>(501));
   Pass();
   EXPECT_EQ(Sent(1), std::nullopt);

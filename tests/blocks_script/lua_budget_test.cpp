@@ -24,7 +24,7 @@ class ScriptTimeBudget : public scripttest::ScriptTest {
  protected:
   void SetUp() override {
     ScriptTest::SetUp();
-    dev_set_monotonic_clock_for_test(&ClockMovingOnEveryReading);
+    dev_tick_set_monotonic_for_test(&ClockMovingOnEveryReading);
   }
 };
 

@@ -38,7 +38,7 @@ class ScriptTest : public blocktest::BlockProgramTest {
   }
   void TearDown() override {
     BlockProgramTest::TearDown();
-    dev_set_time_source_for_test(nullptr);
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
   }
 

@@ -16,8 +16,8 @@
 #include "device/free_run.h"
 #include "device/registers.h"
 #include "device/tick.h"
-#include "device/variant_texts.h"
-#include "device/vintra.h"
+#include "device/variant.h"
+#include "device/flash_store.h"
 #include "tests/device/fake_links.h"
 #include "tests/device/fake_time.h"
 #include "tests/device/store_image.h"
@@ -32,7 +32,7 @@ class DeviceTest : public ::testing::Test {
     FakeClock::Install(kThursdayMs);
     fake.Clear();
     dev_device_reset_for_test();
-    vintra_reset_for_test();
+    dev_flash_store_reset_for_test();
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
     std::memset(dev_input_regs, 0, sizeof dev_input_regs);
     char tmpl[] = "/tmp/devtestXXXXXX";
@@ -42,8 +42,8 @@ class DeviceTest : public ::testing::Test {
   }
   void TearDown() override {
     dev_device_reset_for_test();
-    vintra_reset_for_test();
-    dev_set_time_source_for_test(nullptr);
+    dev_flash_store_reset_for_test();
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
     std::string cmd = "rm -rf '" + dir_ + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -81,10 +81,10 @@ class DeviceTest : public ::testing::Test {
     w[0] = count;
     return w;
   }
-  static void Attach() { dev_gfx_attach(FakeGfxOps()); }
+  static void Attach() { dev_device_gfx_attach(FakeGfxOps()); }
   static bool StoreHasFile(uint8_t n) {
     uint32_t a, s;
-    return vintra_file_info(n, &a, &s) == 1;
+    return dev_flash_store_file_info(n, &a, &s) == 1;
   }
 
   std::string dir_;
@@ -96,9 +96,9 @@ TEST_F(DeviceTest, StartBeforeGraphicsIsRefused) {
   dev_device_start(settings.data(), nullptr, nullptr, image_path_.c_str(), nullptr);
   EXPECT_TRUE(fake.calls.empty());
   EXPECT_EQ(dev_holding_regs[HR_LONG_PRESS_MS], 0);
-  EXPECT_EQ(host_image_buffer.data, nullptr);
+  EXPECT_EQ(dev_flash_image_loaded().data, nullptr);
   EXPECT_FALSE(dev_device_started());
-  dev_process();
+  dev_device_process();
   EXPECT_TRUE(fake.calls.empty()) << "a pass before the graphics start does nothing";
   EXPECT_EQ(dev_clock[DEV_CLOCK_VALID], 0);
 }
@@ -111,7 +111,7 @@ TEST_F(DeviceTest, StartCopiesBlocksInOrder) {
   std::vector<uint16_t> program = CountedBlock(4, 0xB10C);
   dev_holding_regs[100] = 0x7777;  // bytes 200..213 of the user-variable block are not read
   // A pass attempted while start-up runs does nothing.
-  fake.on_ui_init = [] { dev_process(); };
+  fake.on_ui_init = [] { dev_device_process(); };
 
   dev_device_start(settings.data(), vars.data(), reinterpret_cast<const uint8_t*>(ui.data()), image_path_.c_str(),
                    program.data());
@@ -132,7 +132,7 @@ TEST_F(DeviceTest, StartCopiesBlocksInOrder) {
   EXPECT_EQ(fake.loaded_program, program);
   EXPECT_EQ(dev_holding_regs[HR_PROGRAM_IMAGE + 5], 0);
   EXPECT_TRUE(StoreHasFile(1));
-  EXPECT_FALSE(host_init_busy);
+  EXPECT_FALSE(dev_device_starting());
   EXPECT_TRUE(dev_device_started());
 }
 
@@ -173,7 +173,7 @@ TEST_F(DeviceTest, PassBeforeAndAfterStartUp) {
   Attach();
   dev_input_regs[IR_TEMPERATURE] = 200;
   dev_input_regs[IR_HUMIDITY] = 50;
-  dev_process();
+  dev_device_process();
   EXPECT_EQ(fake.calls, (Calls{"timer_handler"}));
   EXPECT_EQ(dev_input_regs[IR_CLOCK], 9) << "the clock runs before the start-up";
   EXPECT_EQ(dev_clock[DEV_CLOCK_VALID], 1);
@@ -183,47 +183,47 @@ TEST_F(DeviceTest, PassBeforeAndAfterStartUp) {
   dev_device_start(nullptr, nullptr, nullptr, nullptr, nullptr);
   fake.calls.clear();
   FakeClock::Advance(100);
-  dev_process();
+  dev_device_process();
   EXPECT_EQ(fake.calls, (Calls{"timer_handler", "program_tick", "ui_task"}));
   EXPECT_EQ(dev_holding_regs[HR_MIRROR_CLOCK], 9);
   EXPECT_EQ(dev_holding_regs[HR_MIRROR_CLOCK + 3], 4);
   EXPECT_EQ(dev_holding_regs[HR_MIRROR_DEW_POINT], 92);
 
   // The graphics end ends the started state: no device part on the next pass.
-  dev_gfx_attach(nullptr);
+  dev_device_gfx_attach(nullptr);
   EXPECT_FALSE(dev_device_started());
   Attach();
   fake.calls.clear();
   FakeClock::Advance(100);
-  dev_process();
+  dev_device_process();
   EXPECT_EQ(fake.calls, (Calls{"timer_handler"}));
 }
 
 TEST_F(DeviceTest, GraphicsStepHonoursTheTimerDelayAndFeedsTheTick) {
   Attach();
   FakeClock::Advance(5);  // the tick's first reading is taken by the pass
-  dev_process();          // tick 0: handler runs, no increment yet
+  dev_device_process();          // tick 0: handler runs, no increment yet
   FakeClock::Advance(10);
-  dev_process();  // 10: handler not due
+  dev_device_process();  // 10: handler not due
   FakeClock::Advance(19);
-  dev_process();  // 29
+  dev_device_process();  // 29
   FakeClock::Advance(1);
-  dev_process();  // 30: due
+  dev_device_process();  // 30: due
   EXPECT_EQ(fake.Count("timer_handler"), 2);
   EXPECT_EQ(fake.tick_incs, (std::vector<uint32_t>{19, 1})) << "nothing is added until a pass ends on a non-zero tick";
 
   // No timer at all: ask again on the next pass.
   fake.timer_delay = 0xFFFFFFFFu;
   FakeClock::Advance(30);
-  dev_process();
+  dev_device_process();
   FakeClock::Advance(1);
-  dev_process();
+  dev_device_process();
   EXPECT_EQ(fake.Count("timer_handler"), 4);
 
   // A host clock set back adds nothing to the graphics tick.
   fake.tick_incs.clear();
   FakeClock::StepWall(-20);
-  dev_process();
+  dev_device_process();
   EXPECT_TRUE(fake.tick_incs.empty());
 }
 
@@ -231,7 +231,7 @@ TEST_F(DeviceTest, WallClockSetBackStallsNothing) {
   Attach();
   dev_device_start(nullptr, nullptr, nullptr, nullptr, nullptr);
   for (int i = 0; i < 3; ++i) {
-    dev_process();
+    dev_device_process();
     FakeClock::Advance(100);
   }
   EXPECT_EQ(dev_input_regs[IR_CLOCK + 2], 7);
@@ -239,7 +239,7 @@ TEST_F(DeviceTest, WallClockSetBackStallsNothing) {
   // Set back an hour, as NTP or a user does, with no time passing.
   FakeClock::StepWall(-3600 * 1000);
   for (int i = 0; i < 3; ++i) {
-    dev_process();
+    dev_device_process();
     FakeClock::Advance(100);
   }
   EXPECT_EQ(fake.program_ticks, (std::vector<uint64_t>{300, 400, 500})) << "program passes go on";
@@ -251,17 +251,17 @@ TEST_F(DeviceTest, WallClockSetBackStallsNothing) {
 TEST_F(DeviceTest, GraphicsTickLosesNoMillisecondBetweenReadings) {
   // A host clock that moves by 1 ms on every reading: the graphics tick must
   // still add up to the millisecond tick from the first non-zero base on.
-  dev_set_time_source_for_test([] { return FakeClock::now_ms++; });
+  dev_tick_set_source_for_test([] { return FakeClock::now_ms++; });
   Attach();
-  dev_process();
-  dev_process();
-  const uint64_t base = dev_gfx_last_ms;
+  dev_device_process();
+  dev_device_process();
+  const uint64_t base = dev_device_gfx_last_ms();
   ASSERT_NE(base, 0u);
   fake.tick_incs.clear();
-  for (int i = 0; i < 20; ++i) dev_process();
+  for (int i = 0; i < 20; ++i) dev_device_process();
   uint64_t added = 0;
   for (uint32_t ms : fake.tick_incs) added += ms;
-  EXPECT_EQ(added, dev_gfx_last_ms - base);
+  EXPECT_EQ(added, dev_device_gfx_last_ms() - base);
 }
 
 TEST_F(DeviceTest, LifecycleCallsInsideAPassAreRefused) {
@@ -269,32 +269,32 @@ TEST_F(DeviceTest, LifecycleCallsInsideAPassAreRefused) {
   dev_device_start(nullptr, nullptr, nullptr, image_path_.c_str(), nullptr);
   fake.calls.clear();
   fake.on_timer_handler = [this] {
-    dev_process();
+    dev_device_process();
     dev_device_start(nullptr, nullptr, nullptr, image_path_.c_str(), nullptr);
-    dev_device_close();
+    dev_device_stop();
   };
-  dev_process();
+  dev_device_process();
   EXPECT_EQ(fake.calls, (Calls{"timer_handler", "program_tick", "ui_task"}));
   EXPECT_TRUE(StoreHasFile(0));
-  EXPECT_FALSE(dev_in_pass());
+  EXPECT_FALSE(dev_device_in_pass());
 }
 
 TEST_F(DeviceTest, CloseReleasesTheImageAndTheStoreViewTogether) {
   Attach();
-  dev_device_close();
+  dev_device_stop();
   EXPECT_EQ(fake.Count("ui_close"), 0) << "nothing started";
 
   dev_device_start(nullptr, nullptr, nullptr, image_path_.c_str(), nullptr);
   ASSERT_TRUE(StoreHasFile(0));
-  dev_device_close();
+  dev_device_stop();
   EXPECT_EQ(fake.Count("ui_close"), 1);
-  EXPECT_EQ(host_image_buffer.data, nullptr);
-  EXPECT_EQ(dev_flash_image.data, nullptr);
+  EXPECT_EQ(dev_flash_image_loaded().data, nullptr);
+  EXPECT_EQ(dev_flash_image_in_use().data, nullptr);
   EXPECT_FALSE(StoreHasFile(0));
 
   dev_device_start(nullptr, nullptr, nullptr, nullptr, nullptr);
   EXPECT_FALSE(StoreHasFile(0));
-  EXPECT_EQ(vintra_file_count(), 0);
+  EXPECT_EQ(dev_flash_store_file_count(), 0);
 
   // A null path keeps the image of an earlier start-up.
   dev_device_start(nullptr, nullptr, nullptr, image_path_.c_str(), nullptr);
@@ -313,7 +313,7 @@ TEST_F(DeviceTest, PathsThatAreNotReadableFilesGiveNoImage) {
     dev_device_start(nullptr, nullptr, nullptr, image_path_.c_str(), nullptr);
     ASSERT_TRUE(StoreHasFile(0));
     dev_device_start(nullptr, nullptr, nullptr, path.c_str(), nullptr);
-    EXPECT_EQ(host_image_buffer.data, nullptr) << path;
+    EXPECT_EQ(dev_flash_image_loaded().data, nullptr) << path;
     EXPECT_FALSE(StoreHasFile(0)) << path;
     EXPECT_TRUE(dev_device_started());
   }
@@ -339,19 +339,19 @@ TEST_F(DeviceTest, MalformedImagesStartAStoreWithoutFiles) {
 }
 
 TEST_F(DeviceTest, TenMillisecondStepFeedsTheGraphicsTickThenRunsThePass) {
-  dev_step_10ms();
+  dev_free_run_step_10ms();
   EXPECT_TRUE(fake.calls.empty()) << "nothing before the graphics start";
   Attach();
   dev_device_start(nullptr, nullptr, nullptr, nullptr, nullptr);
   fake.calls.clear();
-  dev_step_10ms();
+  dev_free_run_step_10ms();
   EXPECT_EQ(fake.tick_incs, (std::vector<uint32_t>{10}));
   EXPECT_EQ(fake.calls, (Calls{"timer_handler", "program_tick", "ui_task"}));
 }
 
 TEST(VariantTexts, DeviceIsVariantZero) {
-  EXPECT_STREQ(dev_io_variant_text(), "1x0-10Vin / 2xDI / 2x0-10Vout");
-  EXPECT_STREQ(dev_comm_variant_text(), "2xRS485");
+  EXPECT_STREQ(dev_variant_io_text(), "1x0-10Vin / 2xDI / 2x0-10Vout");
+  EXPECT_STREQ(dev_variant_comm_text(), "2xRS485");
 }
 
 std::atomic<int> timer_calls{0};
@@ -359,7 +359,7 @@ std::atomic<int> timer_calls{0};
 TEST(FreeRunning, PeriodicTimerCallsItsFunctionAgainAndAgain) {
   EXPECT_EXIT(
       {
-        dev_periodic_timer_start([] { ++timer_calls; }, 1);
+        dev_free_run_timer_start([] { ++timer_calls; }, 1);
         for (int i = 0; i < 5000 && timer_calls < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::_Exit(timer_calls >= 3 ? 0 : 1);
       },

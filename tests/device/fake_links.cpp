@@ -11,29 +11,29 @@ int FakeLinks::Count(const std::string& name) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), name));
 }
 
-void dev_program_unload() {}
+void dev_links_program_unload() {}
 
-void dev_program_load(const uint16_t* image) {
+void dev_links_program_load(const uint16_t* image) {
   fake.calls.push_back("program_load");
   fake.loaded_program.assign(image, image + 1 + image[0]);
 }
-void dev_program_tick(uint64_t tick) {
+void dev_links_program_tick(uint64_t tick) {
   fake.calls.push_back("program_tick");
   fake.program_ticks.push_back(tick);
 }
-void dev_report_heap_total(uint32_t bytes) {
+void dev_links_heap_total(uint32_t bytes) {
   if (fake.heap_report_count < 64) fake.heap_reports[fake.heap_report_count] = bytes;
   ++fake.heap_report_count;
 }
-void dev_picture_driver_init() { fake.calls.push_back("picture_driver_init"); }
-void dev_ui_init() {
+void dev_links_picture_driver_start() { fake.calls.push_back("picture_driver_init"); }
+void dev_links_ui_start() {
   fake.calls.push_back("ui_init");
   if (fake.on_ui_init) fake.on_ui_init();
 }
-void dev_ui_task() { fake.calls.push_back("ui_task"); }
-void dev_ui_close() { fake.calls.push_back("ui_close"); }
-void dev_touch_changed(uint32_t state) { fake.calls.push_back("touch " + std::to_string(state)); }
-bool dev_ui_register_locked(uint32_t index) { return fake.locked && index == fake.locked_index; }
+void dev_links_ui_task() { fake.calls.push_back("ui_task"); }
+void dev_links_ui_release() { fake.calls.push_back("ui_close"); }
+void dev_links_touch_changed(uint32_t state) { fake.calls.push_back("touch " + std::to_string(state)); }
+bool dev_links_ui_register_locked(uint32_t index) { return fake.locked && index == fake.locked_index; }
 
 namespace {
 
@@ -49,8 +49,8 @@ void FakePointerTimes(uint16_t long_press, uint16_t repeat) {
   fake.repeat_ms = repeat;
 }
 
-const dev_gfx_ops kFakeOps = {FakeTimerHandler, FakeTickInc, FakePointerTimes};
+const dev_device_gfx_ops kFakeOps = {FakeTimerHandler, FakeTickInc, FakePointerTimes};
 
 }  // namespace
 
-const dev_gfx_ops* FakeGfxOps() { return &kFakeOps; }
+const dev_device_gfx_ops* FakeGfxOps() { return &kFakeOps; }

@@ -30,5 +30,5 @@ struct FakeLinks {
 extern FakeLinks fake;
 
 // Graphics operations that log into `fake`.
-struct dev_gfx_ops;
-const dev_gfx_ops* FakeGfxOps();
+struct dev_device_gfx_ops;
+const dev_device_gfx_ops* FakeGfxOps();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "device/clock.h"
 #include "device/tick.h"
 
 // The host's two clocks, moving only when a test moves them: the wall clock
@@ -14,9 +15,10 @@ struct FakeClock {
   static void Install(uint64_t start_ms) {
     now_ms = start_ms;
     mono_ms = 5000;
-    dev_set_time_source_for_test(&FakeClock::Wall);
-    dev_set_monotonic_clock_for_test(&FakeClock::MonoUs);
+    dev_tick_set_source_for_test(&FakeClock::Wall);
+    dev_tick_set_monotonic_for_test(&FakeClock::MonoUs);
     dev_tick_reset_for_test();
+    dev_clock_reset_for_test();
   }
   // Time passes: both clocks move.
   static void Advance(uint64_t ms) {

@@ -35,20 +35,20 @@ class HeapTest : public ::testing::Test {
 
 TEST_F(HeapTest, AllocationsAddTheirSizeAndReleasesNothing) {
   uint32_t before = dev_heap_total();
-  void* p = dev_malloc(1000);
+  void* p = dev_heap_malloc(1000);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(dev_heap_total(), before + 1000);
   EXPECT_EQ(reports[report_count - 1], before + 1000);
-  dev_free(p);
+  dev_heap_free(p);
   EXPECT_EQ(dev_heap_total(), before + 1000);
 
-  p = dev_realloc(nullptr, 10);
-  p = dev_realloc(p, 30);
+  p = dev_heap_realloc(nullptr, 10);
+  p = dev_heap_realloc(p, 30);
   EXPECT_EQ(dev_heap_total(), before + 1040) << "a reallocation adds its new size";
-  EXPECT_EQ(dev_realloc(p, 0), nullptr);
-  p = dev_calloc(4, 25);
+  EXPECT_EQ(dev_heap_realloc(p, 0), nullptr);
+  p = dev_heap_calloc(4, 25);
   EXPECT_EQ(dev_heap_total(), before + 1140);
-  dev_free(p);
+  dev_heap_free(p);
   ASSERT_LE(report_count, 256u);
   for (size_t i = 1; i < report_count; ++i) EXPECT_GE(reports[i], reports[i - 1]);
 }
@@ -86,7 +86,7 @@ TEST_F(HeapTest, InstallResetsAndTheTotalWraps) {
   dev_heap_install(&Sink);
   EXPECT_EQ(dev_heap_total(), 0u);
   dev_heap_install(nullptr);
-  free(dev_malloc(50));
+  free(dev_heap_malloc(50));
   EXPECT_EQ(dev_heap_total(), 0u) << "nothing is counted without a sink";
 }
 

@@ -33,7 +33,7 @@ TEST_F(RegisterAccessTest, HoldingRangesMustLieInsideTheArray) {
   std::vector<uint16_t> buf(70000, 0xEEEE);
   for (const RangeCase& c : cases) {
     std::fill(buf.begin(), buf.end(), 0xEEEE);
-    dev_read_holding_regs(c.start, buf.data(), c.count);
+    dev_register_access_read_holding(c.start, buf.data(), c.count);
     if (c.copies) {
       EXPECT_EQ(0, std::memcmp(buf.data(), &dev_holding_regs[c.start], 2u * c.count)) << c.start << "+" << c.count;
       EXPECT_EQ(buf[c.count], 0xEEEE);
@@ -42,7 +42,7 @@ TEST_F(RegisterAccessTest, HoldingRangesMustLieInsideTheArray) {
     }
     std::vector<uint16_t> before(dev_holding_regs, dev_holding_regs + DEV_HOLDING_REG_COUNT);
     std::fill(buf.begin(), buf.end(), 0x1234);
-    dev_write_holding_regs(c.start, buf.data(), c.count);
+    dev_register_access_write_holding(c.start, buf.data(), c.count);
     if (c.copies) {
       EXPECT_EQ(dev_holding_regs[c.start + c.count - 1], 0x1234);
     } else {
@@ -50,55 +50,55 @@ TEST_F(RegisterAccessTest, HoldingRangesMustLieInsideTheArray) {
           << c.start << "+" << c.count;
     }
   }
-  dev_read_holding_regs(0, nullptr, 10);
-  dev_write_holding_regs(0, nullptr, 10);
+  dev_register_access_read_holding(0, nullptr, 10);
+  dev_register_access_write_holding(0, nullptr, 10);
 }
 
 TEST_F(RegisterAccessTest, InputRangesAndSingleAccess) {
   const RangeCase cases[] = {{351, 1, true}, {351, 2, false}, {0, 352, true}, {0, 353, false}, {352, 0, false}};
   for (const RangeCase& c : cases) {
     std::vector<uint16_t> buf(400, 0xEEEE);
-    dev_read_input_regs(c.start, buf.data(), c.count);
+    dev_register_access_read_input(c.start, buf.data(), c.count);
     EXPECT_EQ(buf[0] != 0xEEEE, c.copies) << c.start << "+" << c.count;
     if (c.copies) {
       EXPECT_EQ(buf[c.count - 1], c.start + c.count);
     }
   }
-  dev_read_input_regs(0, nullptr, 1);
+  dev_register_access_read_input(0, nullptr, 1);
 
-  EXPECT_EQ(dev_read_input_reg(351), 352);
-  EXPECT_EQ(dev_read_input_reg(352), 0);
-  EXPECT_EQ(dev_read_input_reg(65535), 0);
-  dev_write_input_reg(0, 0xFFEC);
+  EXPECT_EQ(dev_register_access_read_input_one(351), 352);
+  EXPECT_EQ(dev_register_access_read_input_one(352), 0);
+  EXPECT_EQ(dev_register_access_read_input_one(65535), 0);
+  dev_register_access_write_input_one(0, 0xFFEC);
   EXPECT_EQ(dev_input_regs[0], 0xFFEC);
-  dev_write_input_reg(352, 7);
-  dev_write_holding_reg(22178, 7);
-  dev_write_holding_reg(22177, 7);
+  dev_register_access_write_input_one(352, 7);
+  dev_register_access_write_holding_one(22178, 7);
+  dev_register_access_write_holding_one(22177, 7);
   EXPECT_EQ(dev_holding_regs[22177], 7);
 }
 
 TEST_F(RegisterAccessTest, RegisterLockShieldsOnlySingleWritesToTheLockedIndex) {
   fake.locked = true;
   fake.locked_index = 5;
-  dev_write_holding_reg(5, 7);
+  dev_register_access_write_holding_one(5, 7);
   EXPECT_NE(dev_holding_regs[5], 7);
-  dev_write_holding_reg(6, 7);
+  dev_register_access_write_holding_one(6, 7);
   EXPECT_EQ(dev_holding_regs[6], 7);
   uint16_t v = 9;
-  dev_write_holding_regs(5, &v, 1);
+  dev_register_access_write_holding(5, &v, 1);
   EXPECT_EQ(dev_holding_regs[5], 9);
   fake.locked = false;
-  dev_write_holding_reg(5, 7);
+  dev_register_access_write_holding_one(5, 7);
   EXPECT_EQ(dev_holding_regs[5], 7);
 }
 
 TEST(UserVariables, IndexIsReducedModulo100) {
-  dev_user_var_set(105, 3);
+  dev_registers_user_var_set(105, 3);
   EXPECT_EQ(dev_holding_regs[5], 3);
-  dev_user_var_set(199, 44);
+  dev_registers_user_var_set(199, 44);
   EXPECT_EQ(dev_holding_regs[HR_UI_PAGE], 44);
-  EXPECT_EQ(dev_user_var_get(99), 44);
-  EXPECT_EQ(dev_user_var_get(65535), dev_holding_regs[35]);
+  EXPECT_EQ(dev_registers_user_var_get(99), 44);
+  EXPECT_EQ(dev_registers_user_var_get(65535), dev_holding_regs[35]);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class DriverTest : public ::testing::Test {
   void TearDown() override {
     VQ_LVGL_deinit();
     dev_device_reset_for_test();
-    dev_set_time_source_for_test(nullptr);
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
   }
   // One pass after the host clock moved by `ms`.
@@ -70,7 +70,7 @@ TEST_F(DriverTest, FirstRefreshDeliversTheWholeFrame) {
   int seen = 0;
   for (int i = 0; i < 10 && seen == 0; ++i) seen = Pass(10);
   EXPECT_GE(seen, 1) << "the first refresh reaches the host";
-  EXPECT_EQ(0, std::memcmp(frames.frame.data(), host_frame_buffer, ROOMCTL_FRAME_BYTES));
+  EXPECT_EQ(0, std::memcmp(frames.frame.data(), host_display_frame(), ROOMCTL_FRAME_BYTES));
   std::vector<uint8_t> zero(ROOMCTL_FRAME_BYTES, 0);
   EXPECT_NE(frames.frame, zero);
 }
@@ -94,7 +94,7 @@ TEST_F(DriverTest, EachRedrawnAreaCallsTheHostOnce) {
   calls = 0;
   for (int i = 0; i < 4 && calls == 0; ++i) calls = Pass(10);
   EXPECT_EQ(calls, 2);
-  EXPECT_FALSE(host_draw_buf.flushing);
+  EXPECT_FALSE(host_display_flushing());
 
   // Answering without a destination also ends the flush.
   frames.answer = true;
@@ -112,12 +112,12 @@ TEST_F(DriverTest, NullCallbackCompletesEveryFlush) {
   lv_obj_t* a = Box(10, 10);
   lv_obj_set_style_bg_color(a, lv_color_hex(0xFF0000), 0);
   Settle();
-  EXPECT_FALSE(host_draw_buf.flushing);
-  EXPECT_EQ(host_frame_buffer[15 * 320 + 15].full, lv_color_hex(0xFF0000).full);
+  EXPECT_FALSE(host_display_flushing());
+  EXPECT_EQ(host_display_frame()[15 * 320 + 15].full, lv_color_hex(0xFF0000).full);
   // A copy outside a flush gives the current frame.
   std::vector<uint8_t> copy(ROOMCTL_FRAME_BYTES, 0);
   VQ_LVGL_Flush(copy.data());
-  EXPECT_EQ(0, std::memcmp(copy.data(), host_frame_buffer, ROOMCTL_FRAME_BYTES));
+  EXPECT_EQ(0, std::memcmp(copy.data(), host_display_frame(), ROOMCTL_FRAME_BYTES));
 }
 
 TEST_F(DriverTest, PointerStateReachesTheGraphicsAndTheTouchHandler) {
@@ -128,7 +128,7 @@ TEST_F(DriverTest, PointerStateReachesTheGraphicsAndTheTouchHandler) {
   Pass(30);
   Pass(30);
   lv_point_t p{0, 0};
-  lv_indev_get_point(host_indev, &p);
+  lv_indev_get_point(host_display_pointer(), &p);
   EXPECT_EQ(p.x, 100);
   EXPECT_EQ(p.y, 200);
   EXPECT_EQ(fake.Count("touch 1"), 1);
@@ -142,41 +142,41 @@ TEST_F(DriverTest, PointerStateReachesTheGraphicsAndTheTouchHandler) {
   lv_indev_data_t data{};
   data.point = {7, 8};
   VQ_LVGL_SendMouseEvent(70000, -70000, 1);
-  host_pointer_read_cb(&host_indev_drv, &data);
+  host_display_pointer_read_cb(host_display_pointer()->driver, &data);
   EXPECT_EQ(data.state, LV_INDEV_STATE_PRESSED);
   EXPECT_EQ(data.point.x, 4464);
   EXPECT_EQ(data.point.y, -4464);
   VQ_LVGL_SendMouseEvent(5, 5, 0);
-  host_pointer_read_cb(&host_indev_drv, &data);
+  host_display_pointer_read_cb(host_display_pointer()->driver, &data);
   EXPECT_EQ(data.state, LV_INDEV_STATE_RELEASED);
   EXPECT_EQ(data.point.x, 4464) << "a release keeps the last point";
 }
 
 TEST_F(DriverTest, StartUpSetsThePointerTimes) {
   VQ_LVGL_init(&Host);
-  EXPECT_EQ(host_indev_drv.long_press_time, 300);
-  EXPECT_EQ(host_indev_drv.long_press_repeat_time, 30);
+  EXPECT_EQ(host_display_pointer_driver()->long_press_time, 300);
+  EXPECT_EQ(host_display_pointer_driver()->long_press_repeat_time, 30);
   std::vector<uint8_t> settings(100, 0);
   settings[4] = 77;  // HR[502]
   VQ_Device_UI_init(settings.data(), nullptr, nullptr, nullptr, nullptr);
-  EXPECT_EQ(host_indev_drv.long_press_time, 0);
-  EXPECT_EQ(host_indev_drv.long_press_repeat_time, 77);
+  EXPECT_EQ(host_display_pointer_driver()->long_press_time, 0);
+  EXPECT_EQ(host_display_pointer_driver()->long_press_repeat_time, 77);
   // Later register writes reach the pointer only at the next start-up.
   VQ_WriteSingleHoldingReg(500, 900);
   Settle();
-  EXPECT_EQ(host_indev_drv.long_press_time, 0);
+  EXPECT_EQ(host_display_pointer_driver()->long_press_time, 0);
   VQ_Device_UI_init(nullptr, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_EQ(host_indev_drv.long_press_time, 0) << "no settings block, no change";
+  EXPECT_EQ(host_display_pointer_driver()->long_press_time, 0) << "no settings block, no change";
 }
 
 TEST_F(DriverTest, HeapTotalStartsAtTheGraphicsStartAndOnlyGrows) {
   VQ_LVGL_init(&Host);
   fake.heap_report_count = 0;
   uint32_t t0 = dev_heap_total();
-  void* p = dev_malloc(1000);
+  void* p = dev_heap_malloc(1000);
   ASSERT_EQ(fake.heap_report_count, 1u);
   EXPECT_EQ(fake.heap_reports[0], t0 + 1000);
-  dev_free(p);
+  dev_heap_free(p);
   EXPECT_EQ(fake.heap_reports[fake.heap_report_count - 1], t0 + 1000);
   // A second graphics start keeps the total; a start after the end resets it.
   VQ_LVGL_init(&Host);

@@ -2,16 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#else
-#include <dlfcn.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -22,61 +13,16 @@
 #include <functional>
 #include <thread>
 
-#include "host/roomctl.h"
+#include "host/roomctl_binder.h"
 
-// The library loaded with dlopen (LoadLibrary on Windows), its fourteen
-// functions bound by name.
-struct Roomctl {
-  void* handle = nullptr;
-  decltype(&VQ_ReadMultipleHoldingRegs) ReadMultipleHoldingRegs = nullptr;
-  decltype(&VQ_WriteMultipleHoldingRegs) WriteMultipleHoldingRegs = nullptr;
-  decltype(&VQ_WriteSingleHoldingReg) WriteSingleHoldingReg = nullptr;
-  decltype(&VQ_ReadMultipleInputRegs) ReadMultipleInputRegs = nullptr;
-  decltype(&VQ_ReadSingleInputReg) ReadSingleInputReg = nullptr;
-  decltype(&VQ_WriteSingleInputReg) WriteSingleInputReg = nullptr;
-  decltype(&VQ_Device_UI_init) Device_UI_init = nullptr;
-  decltype(&VQ_LVGL_proccess) Process = nullptr;
-  decltype(&VQ_Device_Close) Device_Close = nullptr;
-  decltype(&VQ_LVGL_deinit) LVGL_deinit = nullptr;
-  decltype(&VQ_SetDateTimeOffset) SetDateTimeOffset = nullptr;
-  decltype(&VQ_LVGL_init) LVGL_init = nullptr;
-  decltype(&VQ_LVGL_Flush) Flush = nullptr;
-  decltype(&VQ_LVGL_SendMouseEvent) SendMouseEvent = nullptr;
-
+// The library bound by name, with the reason of a failed load printed, and
+// the pass loops of the scenarios.
+struct Roomctl : RoomctlBinder {
   bool Load(const char* path) {
-#if defined(_WIN32)
-    handle = reinterpret_cast<void*>(LoadLibraryA(path));
-    if (handle == nullptr) {
-      std::printf("LoadLibrary: %s: error %lu\n", path, static_cast<unsigned long>(GetLastError()));
-      return false;
-    }
-#else
-    handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-      std::printf("dlopen: %s\n", dlerror());
-      return false;
-    }
-#endif
-    return Bind("VQ_ReadMultipleHoldingRegs", ReadMultipleHoldingRegs) &&
-           Bind("VQ_WriteMultipleHoldingRegs", WriteMultipleHoldingRegs) &&
-           Bind("VQ_WriteSingleHoldingReg", WriteSingleHoldingReg) &&
-           Bind("VQ_ReadMultipleInputRegs", ReadMultipleInputRegs) &&
-           Bind("VQ_ReadSingleInputReg", ReadSingleInputReg) && Bind("VQ_WriteSingleInputReg", WriteSingleInputReg) &&
-           Bind("VQ_Device_UI_init", Device_UI_init) && Bind("VQ_LVGL_proccess", Process) &&
-           Bind("VQ_Device_Close", Device_Close) && Bind("VQ_LVGL_deinit", LVGL_deinit) &&
-           Bind("VQ_SetDateTimeOffset", SetDateTimeOffset) && Bind("VQ_LVGL_init", LVGL_init) &&
-           Bind("VQ_LVGL_Flush", Flush) && Bind("VQ_LVGL_SendMouseEvent", SendMouseEvent);
-  }
-
-  template <typename Fn>
-  bool Bind(const char* name, Fn& out) {
-#if defined(_WIN32)
-    out = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name)));
-#else
-    out = reinterpret_cast<Fn>(dlsym(handle, name));
-#endif
-    if (out == nullptr) std::printf("dlsym: %s missing\n", name);
-    return out != nullptr;
+    std::string error;
+    if (RoomctlBinder::Load(path, &error)) return true;
+    std::printf("%s\n", error.c_str());
+    return false;
   }
 
   // Runs passes, 1 ms apart, until `done` answers true or `limit_ms` have

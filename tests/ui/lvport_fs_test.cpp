@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "device/flash_image.h"
-#include "device/vintra.h"
+#include "device/flash_store.h"
 #include "tests/device/store_image.h"
 #include "ui/lvport_fs.h"
 
@@ -65,15 +65,15 @@ class PictureDriver : public ::testing::Test {
     lv_mem_monitor(&now);
     EXPECT_EQ(now.free_size, baseline_.free_size) << "handles left open";
     lv_deinit();
-    dev_flash_use(nullptr);
-    vintra_reset_for_test();
+    dev_flash_image_use(nullptr);
+    dev_flash_store_reset_for_test();
   }
   void Use(const std::vector<std::string>& files) { UseImage(MakeStoreImage(files)); }
   void UseImage(std::vector<uint8_t> bytes) {
     bytes_ = std::move(bytes);
-    image_ = dev_image{bytes_.data(), bytes_.size()};
-    dev_flash_use(&image_);
-    vintra_init(8388608, dev_flash_read, 0);
+    image_ = dev_flash_image_view{bytes_.data(), bytes_.size()};
+    dev_flash_image_use(&image_);
+    dev_flash_store_init(8388608, dev_flash_image_read, 0);
   }
   // The whole content of a picture file, or "<none>" when it does not open.
   static std::string ReadAll(const char* path) {
@@ -88,7 +88,7 @@ class PictureDriver : public ::testing::Test {
   }
 
   std::vector<uint8_t> bytes_;
-  dev_image image_{};
+  dev_flash_image_view image_{};
   lv_mem_monitor_t baseline_{};
 };
 
@@ -222,14 +222,14 @@ TEST_F(PictureDriver, NoStoreOrNoHandleFails) {
   EXPECT_EQ(lvport_fs_tell(&lvport_fs_drv, nullptr, &pos), LV_FS_RES_UNKNOWN);
   EXPECT_EQ(lvport_fs_close(&lvport_fs_drv, nullptr), LV_FS_RES_OK);
 
-  // An open file whose store has lost its read function.
+  // An open file whose store has lost its read function (the store is reset).
   void* file = lvport_fs_open(&lvport_fs_drv, "1.bmp", LV_FS_MODE_RD);
   ASSERT_NE(file, nullptr);
-  vintra_read_fn = nullptr;
+  dev_flash_store_reset_for_test();
   EXPECT_EQ(lvport_fs_read(&lvport_fs_drv, file, buf, 1, &br), LV_FS_RES_UNKNOWN);
   lvport_fs_close(&lvport_fs_drv, file);
   // Without a store no number opens.
-  vintra_reset_for_test();
+  dev_flash_store_reset_for_test();
   EXPECT_EQ(ReadAll("P:0.bmp"), "<none>");
 }
 

@@ -123,6 +123,8 @@ TEST_F(Actions, ButtonTapAppliesItsActionWithLimitsAndLocksTheRegister) {
     EXPECT_EQ(Uv(5), static_cast<uint16_t>(c.after));
     EXPECT_EQ(ui_locked_reg, 105u) << "the lock takes the word as it stands";
     EXPECT_EQ(ui_lock_countdown_ms, 1000);
+    EXPECT_TRUE(ui_register_locked(105));
+    EXPECT_FALSE(ui_register_locked(106));
   }
 }
 
@@ -133,6 +135,7 @@ TEST_F(Actions, ActionNoneWritesNothingAndSetsNoLock) {
   EXPECT_EQ(Uv(5), 7);
   EXPECT_EQ(ui_locked_reg, 0xFFFFFFFFu);
   EXPECT_EQ(ui_lock_countdown_ms, 0);
+  EXPECT_FALSE(ui_register_locked(5));
 }
 
 TEST_F(Actions, MomentaryHoldsHiWhilePressed) {

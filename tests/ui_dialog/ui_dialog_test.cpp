@@ -297,8 +297,8 @@ TEST_F(UiDialog, ClockDateAndTimeAreAcceptedAsTheyStand) {
   const uint8_t clock[8] = {7, 59, 23, 6, 26, 12, 26, 1};
   std::memcpy(dev_clock, clock, sizeof clock);
   char date[11], time[9];
-  dev_date_string(date);
-  dev_time_string(time);
+  dev_clock_date_text(date);
+  dev_clock_time_text(time);
   lv_obj_t* d = Open(ui_date_entered, date, 10, UI_INPUT_DATE);
   EXPECT_EQ(Text(d), "26/12/2026");
   Enter(d);

@@ -48,7 +48,7 @@ class PageTest : public ::testing::Test {
   void SetUp() override {
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
     now_ms = 1000000;
-    dev_set_time_source_for_test(&PageTest::Clock);
+    dev_tick_set_source_for_test(&PageTest::Clock);
     dev_tick_reset_for_test();
     (void)dev_tick_ms();
     rig.start();
@@ -60,7 +60,7 @@ class PageTest : public ::testing::Test {
     ui_config_free();
     ui_page_screen = nullptr;
     rig.stop();
-    dev_set_time_source_for_test(nullptr);
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
   }

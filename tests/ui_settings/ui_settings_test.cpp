@@ -9,7 +9,7 @@
 #include "device/clock.h"
 #include "device/registers.h"
 #include "device/tick.h"
-#include "device/variant_texts.h"
+#include "device/variant.h"
 #include "gfx_test_util.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"
@@ -62,7 +62,7 @@ class Settings : public gfxtest::GfxTest {
     ui_datetime_next_ms = 0;
     ui_language_select(0);
     g_now_ms = 1000000;
-    dev_set_time_source_for_test(FakeTime);
+    dev_tick_set_source_for_test(FakeTime);
     dev_tick_reset_for_test();
     dev_tick_ms();  // the tick starts at 0 here
     const uint8_t clock[8] = {5, 4, 3, 1, 7, 8, 26, 1};
@@ -77,7 +77,7 @@ class Settings : public gfxtest::GfxTest {
     EXPECT_EQ(uiset_modbus_screen, nullptr);
     EXPECT_EQ(uiset_picture_screen, nullptr);
     ui_page_screen = nullptr;
-    dev_set_time_source_for_test(nullptr);
+    dev_tick_set_source_for_test(nullptr);
     gfxtest::GfxTest::TearDown();
   }
 
@@ -349,8 +349,8 @@ TEST_F(Settings, HwInfoListsVersionVariantsAndSelfTests) {
     Show(uiset_hwinfo_screen_create, uiset_hwinfo_screen);
     std::vector<std::string> l = Labels(uiset_hwinfo_screen);
     EXPECT_TRUE(Has(l, "FW: v1 / HWID: 2625"));
-    EXPECT_EQ(std::string(lv_label_get_text(uiset_io_variant_label)), dev_io_variant_text());
-    EXPECT_EQ(std::string(lv_label_get_text(uiset_comm_variant_label)), dev_comm_variant_text());
+    EXPECT_EQ(std::string(lv_label_get_text(uiset_io_variant_label)), dev_variant_io_text());
+    EXPECT_EQ(std::string(lv_label_get_text(uiset_comm_variant_label)), dev_variant_comm_text());
     EXPECT_EQ(lv_obj_get_y(uiset_io_variant_label), 90);
     std::string qspi = i18n_get_text("QSPI flash: %s");
     qspi.replace(qspi.find("%s"), 2, "OK");

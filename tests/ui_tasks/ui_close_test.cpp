@@ -41,7 +41,7 @@ class UiLifecycle : public gfxtest::GfxTest {
   void SetUp() override {
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
     g_now = 1000000;
-    dev_set_time_source_for_test(Clock);
+    dev_tick_set_source_for_test(Clock);
     dev_tick_reset_for_test();
     (void)dev_tick_ms();
     rig.start();
@@ -50,7 +50,7 @@ class UiLifecycle : public gfxtest::GfxTest {
     ui_close();
     ui_page_screen = nullptr;
     rig.stop();
-    dev_set_time_source_for_test(nullptr);
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "device/clock.h"
 #include "device/registers.h"
 #include "device/tick.h"
 #include "gfx_test_util.h"
@@ -33,7 +34,7 @@ class Tasks : public gfxtest::GfxTest {
   void SetUp() override {
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
     g_now = 1000000;
-    dev_set_time_source_for_test(Clock);
+    dev_tick_set_source_for_test(Clock);
     dev_tick_reset_for_test();
     (void)dev_tick_ms();  // tick 0 here
     g_now += 5000;        // a swipe at tick 0 would read as none
@@ -48,7 +49,7 @@ class Tasks : public gfxtest::GfxTest {
     ui_code_dialog = ui_value_dialog = nullptr;
     ResetFlow();
     rig.stop();
-    dev_set_time_source_for_test(nullptr);
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
   }
@@ -573,7 +574,7 @@ TEST_F(Tasks, SettingsFlow) {
     EXPECT_EQ(ui_settings_entry_request, 0);
     ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
     char now[16];
-    if (kind == 2) dev_date_string(now); else dev_time_string(now);
+    if (kind == 2) dev_clock_date_text(now); else dev_clock_time_text(now);
     EXPECT_STREQ(lv_textarea_get_text(ui_input_dialog_get_textarea(ui_code_dialog)), now);
     ui_input_dialog_close(ui_code_dialog);
     Pass();

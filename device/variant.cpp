@@ -1,4 +1,4 @@
-#include "device/variant_texts.h"
+#include "device/variant.h"
 
 namespace {
 
@@ -9,6 +9,6 @@ constexpr unsigned kDeviceVariant = 0;
 
 }  // namespace
 
-const char* dev_io_variant_text() { return kIoVariants[kDeviceVariant]; }
+const char* dev_variant_io_text() { return kIoVariants[kDeviceVariant]; }
 
-const char* dev_comm_variant_text() { return kCommVariants[kDeviceVariant]; }
+const char* dev_variant_comm_text() { return kCommVariants[kDeviceVariant]; }

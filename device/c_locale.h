@@ -4,10 +4,10 @@
 #include <cstdarg>
 #include <cstddef>
 
-int dev_snprintf_c(char* buffer, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
-int dev_vsnprintf_c(char* buffer, size_t size, const char* format, va_list args);
-double dev_strtod_c(const char* text, char** end);
-float dev_strtof_c(const char* text, char** end);
+int dev_c_locale_snprintf(char* buffer, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+int dev_c_locale_vsnprintf(char* buffer, size_t size, const char* format, va_list args);
+double dev_c_locale_strtod(const char* text, char** end);
+float dev_c_locale_strtof(const char* text, char** end);
 
 // Runs the calling thread in the "C" locale for the scope's lifetime (for code
 // that formats through the C library itself, such as the Lua interpreter).

@@ -1,5 +1,5 @@
 // Hardware-variant texts of the settings screens; the device is variant 0.
 #pragma once
 
-const char* dev_io_variant_text();
-const char* dev_comm_variant_text();
+const char* dev_variant_io_text();
+const char* dev_variant_comm_text();

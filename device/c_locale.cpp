@@ -1,4 +1,4 @@
-#include "device/cformat.h"
+#include "device/c_locale.h"
 
 #include <locale.h>
 #include <stdio.h>
@@ -80,34 +80,34 @@ DevCLocaleScope::~DevCLocaleScope() {
 
 #endif
 
-int dev_vsnprintf_c(char* buffer, size_t size, const char* format, va_list args) {
+int dev_c_locale_vsnprintf(char* buffer, size_t size, const char* format, va_list args) {
   DevCLocaleScope scope;
   return vsnprintf(buffer, size, format, args);
 }
 
-int dev_snprintf_c(char* buffer, size_t size, const char* format, ...) {
+int dev_c_locale_snprintf(char* buffer, size_t size, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  int n = dev_vsnprintf_c(buffer, size, format, args);
+  int n = dev_c_locale_vsnprintf(buffer, size, format, args);
   va_end(args);
   return n;
 }
 
 #if defined(_WIN32)
 
-double dev_strtod_c(const char* text, char** end) {
+double dev_c_locale_strtod(const char* text, char** end) {
   DevCLocaleScope scope;
   return strtod(text, end);
 }
 
-float dev_strtof_c(const char* text, char** end) {
+float dev_c_locale_strtof(const char* text, char** end) {
   DevCLocaleScope scope;
   return strtof(text, end);
 }
 
 #else
 
-double dev_strtod_c(const char* text, char** end) {
+double dev_c_locale_strtod(const char* text, char** end) {
   locale_t loc = CLocale();
   if (loc == static_cast<locale_t>(nullptr)) {
     DevCLocaleScope scope;
@@ -116,7 +116,7 @@ double dev_strtod_c(const char* text, char** end) {
   return strtod_l(text, end, loc);
 }
 
-float dev_strtof_c(const char* text, char** end) {
+float dev_c_locale_strtof(const char* text, char** end) {
   locale_t loc = CLocale();
   if (loc == static_cast<locale_t>(nullptr)) {
     DevCLocaleScope scope;

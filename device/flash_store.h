@@ -7,29 +7,25 @@
 #include <cstdint>
 
 // Copies `length` bytes at `address` into `destination`; non-zero on success.
-using vintra_read_fn_t = uint8_t (*)(void* destination, uint32_t address, uint32_t length);
+using dev_flash_store_read_fn = uint8_t (*)(void* destination, uint32_t address, uint32_t length);
 
-struct vintra_file_entry {
+struct dev_flash_store_entry {
   uint32_t address;
   uint32_t size;
 };
 
-constexpr uint32_t VINTRA_HEADER_BYTES = 15;
-
-extern uint32_t vintra_size_limit;
-extern vintra_read_fn_t vintra_read_fn;
-extern uint8_t vintra_header[VINTRA_HEADER_BYTES];
+constexpr uint32_t DEV_FLASH_STORE_HEADER_BYTES = 15;
 
 // Starts the store: answers the banner, or the error text for a null read
 // function. An image larger than the limit, or failing the checksum test when
 // `check` is not 0, leaves the store without files.
-const char* vintra_init(uint32_t size_limit, vintra_read_fn_t read, uint32_t check);
-uint8_t vintra_file_info(uint8_t number, uint32_t* address, uint32_t* size);
-uint8_t vintra_read(void* destination, uint32_t address, uint32_t length);
-uint8_t vintra_file_count();
-uint16_t vintra_header_word();
+const char* dev_flash_store_init(uint32_t size_limit, dev_flash_store_read_fn read, uint32_t check);
+uint8_t dev_flash_store_file_info(uint8_t number, uint32_t* address, uint32_t* size);
+uint8_t dev_flash_store_read(void* destination, uint32_t address, uint32_t length);
+uint8_t dev_flash_store_file_count();
+uint16_t dev_flash_store_header_word();
 // CRC-16 as in Modbus (reflected 0xA001, initial 0xFFFF) over a range read
 // byte by byte.
-uint16_t vintra_crc16(uint32_t start, vintra_read_fn_t read, uint32_t length);
+uint16_t dev_flash_store_crc16(uint32_t start, dev_flash_store_read_fn read, uint32_t length);
 
-void vintra_reset_for_test();
+void dev_flash_store_reset_for_test();

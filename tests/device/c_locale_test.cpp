@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "device/cformat.h"
+#include "device/c_locale.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ TEST_F(GermanLocale, NumbersKeepThePoint) {
   ASSERT_STREQ(plain, "21,5") << "the host's locale is in force";
 
   char buf[32];
-  dev_snprintf_c(buf, sizeof buf, "%.1f|%2.1f|%g", 21.5, -3.25, 1e-5);
+  dev_c_locale_snprintf(buf, sizeof buf, "%.1f|%2.1f|%g", 21.5, -3.25, 1e-5);
   EXPECT_STREQ(buf, "21.5|-3.2|1e-05");
   char* end = nullptr;
-  EXPECT_EQ(dev_strtod_c("21.5x", &end), 21.5);
+  EXPECT_EQ(dev_c_locale_strtod("21.5x", &end), 21.5);
   EXPECT_STREQ(end, "x");
-  EXPECT_EQ(dev_strtof_c("0.25", nullptr), 0.25f);
+  EXPECT_EQ(dev_c_locale_strtof("0.25", nullptr), 0.25f);
 
   // The scope restores the thread's locale.
   {

@@ -1,3 +1,0 @@
-#include "device/clock.h"
-
-uint8_t dev_clock[8];
