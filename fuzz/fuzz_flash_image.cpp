@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "device/flash_image.h"
-#include "device/vintra.h"
+#include "device/flash_store.h"
 #include "lvgl.h"
 #include "ui/lvport_fs.h"
 
@@ -47,11 +47,11 @@ void DecodePicture(const char* path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes(data, data + size);
-  dev_image image{bytes.data(), bytes.size()};
+  dev_flash_image_view image{bytes.data(), bytes.size()};
   lv_init();
   lvport_fs_init();
-  dev_flash_use(&image);
-  vintra_init(8388608, dev_flash_read, 0);
+  dev_flash_image_use(&image);
+  dev_flash_store_init(8388608, dev_flash_image_read, 0);
   for (int n = 0; n < kFilesTried; ++n) {
     char name[UI_PICTURE_NAME_SIZE];
     ui_picture_name(name, n);
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DecodePicture(name);
   }
   lv_deinit();
-  dev_flash_use(nullptr);
-  vintra_reset_for_test();
+  dev_flash_image_use(nullptr);
+  dev_flash_store_reset_for_test();
   return 0;
 }

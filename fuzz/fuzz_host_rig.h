@@ -27,15 +27,15 @@ class Rig {
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
     std::memset(dev_input_regs, 0, sizeof dev_input_regs);
     now_ms() = 1800000000000ull;
-    dev_set_time_source_for_test(&Rig::Clock);
+    dev_tick_set_source_for_test(&Rig::Clock);
     dev_tick_reset_for_test();
     VQ_LVGL_init(&Rig::OnFrame);
   }
   ~Rig() {
     VQ_Device_Close();
     VQ_LVGL_deinit();
-    dev_program_unload();  // the block program outlives close; a library unload ends it
-    dev_set_time_source_for_test(nullptr);
+    dev_links_program_unload();  // the block program outlives close; a library unload ends it
+    dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
   }
   Rig(const Rig&) = delete;
