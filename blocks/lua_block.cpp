@@ -6,7 +6,7 @@
 #include <lua.hpp>
 
 #include "blocks/block_convert.h"
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "blocks/lua_budget.h"
 #include "device/clock.h"
 #include "device/heap.h"
@@ -45,7 +45,7 @@ void BudgetHook(lua_State* L, lua_Debug*) {
   CallBudget& budget = BudgetOf(L);
   if (!budget.spent) {
     budget.instructionsLeft -= DspScriptLuaE8A4::kBudgetCheckInstructions;
-    if (budget.instructionsLeft > 0 && !blocks::ScriptDeadlinePassed(budget.deadlineUs)) return;
+    if (budget.instructionsLeft > 0 && !blocks::LuaBudgetPassed(budget.deadlineUs)) return;
     budget.spent = true;
     lua_sethook(L, BudgetHook, LUA_MASKCOUNT, 1);
   }
@@ -257,14 +257,14 @@ void DspScriptLuaE8A4::StartBudget(bool load) {
   budget_.spent = false;
   budget_.instructionsLeft = kInstructionBudget;
   budget_.load = load;
-  budget_.deadlineUs = load ? blocks::BeginScriptLoad(budget_.startUs) : blocks::BeginScriptCall(budget_.startUs);
+  budget_.deadlineUs = load ? blocks::LuaBudgetBeginLoad(budget_.startUs) : blocks::LuaBudgetBeginCall(budget_.startUs);
   // With nothing left of the pass, the first instruction stops the call.
   const int every = budget_.deadlineUs > budget_.startUs ? kBudgetCheckInstructions : 1;
   lua_sethook(luaState_, BudgetHook, LUA_MASKCOUNT, every);
 }
 
 void DspScriptLuaE8A4::EndBudget() {
-  if (!budget_.load) blocks::EndScriptCall(budget_.startUs);
+  if (!budget_.load) blocks::LuaBudgetEndCall(budget_.startUs);
 }
 
 bool DspScriptLuaE8A4::RunProtected(int (*step)(lua_State*), bool load) {

@@ -31,7 +31,7 @@ DspModbusRTURead::DspModbusRTURead(const blocks::ModbusBlockKind& kind)
   AddOutputs(1);
   AddParameter(DspParameter(DspParameterType::Int, 0));  // kRegister
   AddParameter(DspParameter(DspParameterType::Int, blocks::kModbusDefaultPollInterval));  // kInterval
-  blocks::AddModbusFormatParameters(*this, format_);
+  blocks::ModbusKindAddFormatParameters(*this, format_);
 }
 bool DspModbusRTURead::ApplyParameter(int32_t index, const DspParameter& param) {
   if (!StoreParameter(index, param)) return false;

@@ -1,12 +1,11 @@
-// Live monitor and online edit commands, served once per program pass while a
-// circuit is selected.
+#include "blocks/program_edit.h"
+
 #include <cstdint>
 #include <string>
 
 #include "blocks/block_convert.h"
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "blocks/program_image.h"
-#include "blocks/program_manager.h"
 #include "device/registers.h"
 #include "engine/engine.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "blocks/block_convert.h"
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "engine/engine.h"
 
 namespace blocks {
@@ -340,12 +340,3 @@ uint32_t ParameterWords(const DspParameter& param) {
 }
 
 }  // namespace blocks
-
-void SaveBlockProgram() {
-  // Built in scratch space and copied only when complete, so a program too
-  // large for the area never reaches the selector and edit registers behind it.
-  static uint16_t scratch[HR_PROGRAM_IMAGE_WORDS];
-  const uint32_t n = blocks::WriteProgramImage(scratch, HR_PROGRAM_IMAGE_WORDS);
-  if (n == 0) return;
-  std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], scratch, n * sizeof(uint16_t));
-}

@@ -48,19 +48,19 @@ void DspValueDecimal::Process(DspSignalBus&, DspSignalBus& outputs) {
 DspValueGlobalInput::DspValueGlobalInput() {
   AddInputs(1);
   AddParameter(DspParameter(DspParameterType::String, kDefaultSignalName));  // kName
-  slot_ = blocks::ClaimGlobalSignal();
+  slot_ = blocks::GlobalSignalClaim();
 }
-DspValueGlobalInput::~DspValueGlobalInput() { blocks::ReleaseGlobalSignal(slot_); }
+DspValueGlobalInput::~DspValueGlobalInput() { blocks::GlobalSignalRelease(slot_); }
 bool DspValueGlobalInput::ApplyParameter(int32_t index, const DspParameter& param) {
   const bool stored = StoreParameter(index, param);
   if (stored && static_cast<uint32_t>(index) == kName && param.GetString() != nullptr) {
-    blocks::SetGlobalSignalName(slot_, *param.GetString());
+    blocks::GlobalSignalRename(slot_, *param.GetString());
   }
   return stored;
 }
 void DspValueGlobalInput::Process(DspSignalBus& inputs, DspSignalBus&) {
   double v = 0.0;
-  blocks::PublishGlobalSignal(slot_, inputs.GetValue(0, v) ? &v : nullptr);
+  blocks::GlobalSignalPublish(slot_, inputs.GetValue(0, v) ? &v : nullptr);
 }
 
 DspValueGlobalOutput::DspValueGlobalOutput() {
@@ -73,7 +73,7 @@ bool DspValueGlobalOutput::ApplyParameter(int32_t index, const DspParameter& par
 }
 void DspValueGlobalOutput::Process(DspSignalBus&, DspSignalBus& outputs) {
   double v = 0.0;
-  if (blocks::FindGlobalSignal(blocks::ParamText(*this, kName), v)) outputs.SetValue(0, v);
+  if (blocks::GlobalSignalFind(blocks::ParamText(*this, kName), v)) outputs.SetValue(0, v);
 }
 
 DspValueUserVarBitSet::DspValueUserVarBitSet() {

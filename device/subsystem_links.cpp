@@ -1,6 +1,6 @@
 #include "device/links.h"
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "ui/ui.h"
 #include "ui/ui_flow_state.h"
 

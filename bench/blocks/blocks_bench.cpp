@@ -8,9 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "blocks/program_image.h"
-#include "blocks/program_manager.h"
 #include "device/registers.h"
 #include "tests/blocks/large_program.h"
 

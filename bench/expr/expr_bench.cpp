@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "engine/engine.h"
 #include "device/registers.h"
 #include "expr/expr.h"

@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "blocks/program_manager.h"
+#include "blocks/program.h"
 #include "tests/blocks/block_test_support.h"
 #include "tests/blocks/large_program.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "device/registers.h"
 #include "engine/engine.h"
 #include "tests/blocks/program_builder.h"

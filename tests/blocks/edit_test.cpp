@@ -137,8 +137,8 @@ TEST_F(EditTest, EveryCommandChangesTheProgramAndTheSaveShowsIt) {
   want.Circuit(5, "Fifth");
   EXPECT_EQ(ImageAreaWords(), want.Words());
   // The running program follows at once: the global slot got the new name, deleted and cleared blocks are gone.
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, "Heat");
-  EXPECT_FALSE(blocks::GetGlobalSignalSlot(1).used);
+  EXPECT_EQ(blocks::GlobalSignalAt(0).name, "Heat");
+  EXPECT_FALSE(blocks::GlobalSignalAt(1).used);
   EXPECT_FALSE(GetBlockCircuit(1)->IsUsed());
   EXPECT_EQ(GetBlockCircuit(1)->GetComponentCount(), 0);
   // And the saved image loads back to the same words.
@@ -213,7 +213,7 @@ TEST_F(EditTest, ClearCircuitLeavesUnusedCircuitsAlone) {
   Run(9, 0);
   EXPECT_EQ(GetBlockCircuit(0)->GetComponentCount(), 0);
   EXPECT_FALSE(GetBlockCircuit(0)->IsUsed());
-  EXPECT_FALSE(blocks::GetGlobalSignalSlot(0).used);  // the publisher of circuit 0 is destroyed
+  EXPECT_FALSE(blocks::GlobalSignalAt(0).used);  // the publisher of circuit 0 is destroyed
 }
 
 TEST_F(EditTest, CreateCircuitGivesAnEmptyCircuitNotMonitoredUntilSelected) {
@@ -307,7 +307,7 @@ TEST_F(EditTest, EditsThatWouldNotFitTheImageAreRefused) {
   EXPECT_EQ(Block(0, 2)->GetInputWires().GetWireCount(), 0);
   EXPECT_FALSE(GetBlockCircuit(5)->IsUsed());
   EXPECT_EQ(c->GetName(), "Main");
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, "G");
+  EXPECT_EQ(blocks::GlobalSignalAt(0).name, "G");
   // Edits that do not grow the program still run.
   Run(3, 2, 7, 8);           // MoveBlock
   EditValue(0x0000, 0x4090);
@@ -390,7 +390,7 @@ TEST_F(EditTest, EditTextWithoutItsEndIsRefused) {
   Run(10, 3, 16, 0);
   EXPECT_EQ(Block(0, 1)->GetName(), "");
   EXPECT_EQ(GetBlockCircuit(0)->GetName(), "Main");
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, "G");
+  EXPECT_EQ(blocks::GlobalSignalAt(0).name, "G");
   // The longest text the window holds is taken whole.
   dev_holding_regs[DEV_HOLDING_REG_COUNT - 1] = 0x0041;
   Run(8, 0);

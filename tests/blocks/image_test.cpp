@@ -255,7 +255,7 @@ TEST_F(ImageTest, LongestTextThatFitsTheAreaSurvives) {
   p.Circuit(0).Block(1, kGlobalInput, {Param::Text(longest)});
   ASSERT_EQ(p.Words().size(), HR_PROGRAM_IMAGE_WORDS);
   Load(p);
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, longest);
+  EXPECT_EQ(blocks::GlobalSignalAt(0).name, longest);
   SaveBlockProgram();
   EXPECT_EQ(ImageAreaWords(), p.Words());
   // Two bytes more no longer fit: the area keeps the program as it was.

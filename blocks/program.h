@@ -42,6 +42,16 @@ bool IsLoadAborted();
 // The circuit at an index, or null (index 30 or more, or no program loaded).
 DspCircuit* GetBlockCircuit(uint16_t circuitIndex);
 
+namespace blocks {
+
+// LoadBlockProgram over an image of the given number of words.
+void LoadBlockProgramWords(const uint16_t* image, uint32_t words);
+
+// Removes every component of the circuit and destroys it.
+void DestroyCircuitBlocks(DspCircuit& circuit);
+
+}  // namespace blocks
+
 // Destroys every block and circuit and returns the manager to its state at
 // library load (no program, first pass due at once, monitor flag set, heap
 // total 0, no global signal slot used).

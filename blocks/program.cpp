@@ -1,13 +1,14 @@
-#include "blocks/program_manager.h"
+#include "blocks/program.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
-#include "blocks/blocks.h"
 #include "blocks/block_convert.h"
 #include "blocks/block_factory.h"
 #include "blocks/global_signals.h"
 #include "blocks/lua_budget.h"
+#include "blocks/program_edit.h"
 #include "blocks/program_image.h"
 #include "device/registers.h"
 #include "engine/engine.h"
@@ -55,7 +56,7 @@ DspCircuit* GetBlockCircuit(uint16_t circuitIndex) {
 DspComponent* CreateBlock(uint16_t circuitIndex, uint16_t blockId, uint16_t typeNumber) {
   DspCircuit* circuit = GetBlockCircuit(circuitIndex);
   if (circuit == nullptr) return nullptr;
-  DspComponent* block = blocks::MakeBlockOfType(typeNumber);
+  DspComponent* block = blocks::BlockTypeMake(typeNumber);
   if (block == nullptr) return nullptr;
   if (!circuit->AddComponent(block, static_cast<int16_t>(blockId))) {
     delete block;
@@ -72,8 +73,8 @@ void blocks::LoadBlockProgramWords(const uint16_t* image, uint32_t words) {
   dev_holding_regs[HR_EDIT_COMMAND] = 0;
   // Old blocks go first, so that the new ones claim the slots they freed.
   DestroyProgram();
-  ClearGlobalSignals(false);
-  BeginScriptPass();
+  GlobalSignalsClear(false);
+  LuaBudgetBeginPass();
   for (DspCircuit*& c : g_circuits) {
     if (!IsLoadAborted()) c = new DspCircuit();
   }
@@ -82,11 +83,11 @@ void blocks::LoadBlockProgramWords(const uint16_t* image, uint32_t words) {
 
 void UnloadBlockProgram() {
   DestroyProgram();
-  blocks::ClearGlobalSignals(true);
+  blocks::GlobalSignalsClear(true);
   g_nextBlockTickMs = 0;
   g_monitorActive = true;
   g_heapBytesTotal = 0;
-  blocks::BeginScriptPass();
+  blocks::LuaBudgetBeginPass();
 }
 
 void SetHeapUsage(int32_t bytes) { g_heapBytesTotal = bytes; }
@@ -100,7 +101,7 @@ int32_t GetHeapUsagePercent() {
 
 void TickBlockProgram(uint64_t tick) {
   if (tick < g_nextBlockTickMs) return;
-  blocks::BeginScriptPass();
+  blocks::LuaBudgetBeginPass();
   for (DspCircuit* c : g_circuits) {
     if (c == nullptr || c->GetComponentCount() == 0) continue;
     c->Tick();
@@ -125,4 +126,13 @@ void TickBlockProgram(uint64_t tick) {
   }
   g_monitorActive = true;
   blocks::ServeEditWindow(selector);
+}
+
+void SaveBlockProgram() {
+  // Built in scratch space and copied only when complete, so a program too
+  // large for the area never reaches the selector and edit registers behind it.
+  static uint16_t scratch[HR_PROGRAM_IMAGE_WORDS];
+  const uint32_t n = blocks::WriteProgramImage(scratch, HR_PROGRAM_IMAGE_WORDS);
+  if (n == 0) return;
+  std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], scratch, n * sizeof(uint16_t));
 }
