@@ -212,8 +212,8 @@ void* ScriptLuaAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
 
 DspScriptLuaE8A4* FindScriptBlock(lua_State* state) {
   if (state == nullptr) return nullptr;
-  for (uint16_t c = 0; c < kBlockCircuitCount; ++c) {
-    DspCircuit* circuit = GetBlockCircuit(c);
+  for (uint16_t c = 0; c < blocks::kBlockCircuitCount; ++c) {
+    DspCircuit* circuit = blocks::DeviceProgram().Circuit(c);
     if (circuit == nullptr) continue;
     const int32_t count = circuit->GetComponentCount();
     for (int32_t i = 0; i < count; ++i) {

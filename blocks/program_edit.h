@@ -6,8 +6,10 @@
 
 namespace blocks {
 
-// The monitor and the pending edit command, for a selector that is not 0xFFFF.
-// Answers false when the pass must end at once with the command left pending.
-bool ServeEditWindow(uint16_t selector);
+class Program;
+
+// The monitor of the selected circuit and the pending edit command, which is
+// then cleared; for a selector that is not 0xFFFF.
+void ServeEditWindow(Program& program, uint16_t selector);
 
 }  // namespace blocks

@@ -102,8 +102,8 @@ bool ReadBlockRecord(ImageCursor& cur, BlockRecord& rec) {
   return true;
 }
 
-void BuildBlock(uint16_t circuitIndex, const BlockRecord& rec) {
-  DspComponent* block = CreateBlock(circuitIndex, rec.id, rec.type);
+void BuildBlock(Program& program, uint16_t circuitIndex, const BlockRecord& rec) {
+  DspComponent* block = program.CreateBlock(circuitIndex, rec.id, rec.type);
   if (block == nullptr) return;
   block->SetPosition(rec.x, rec.y);
   block->SetName(rec.name);
@@ -235,12 +235,12 @@ void WriteCircuit(ImageWriter& out, uint16_t index, const DspCircuit& c) {
   out.Patch(countAt, wires);
 }
 
-void WriteProgram(ImageWriter& out) {
+void WriteProgram(const Program& program, ImageWriter& out) {
   const uint32_t countAt = out.Reserve();
   const uint32_t circuitsAt = out.Reserve();
   uint16_t used = 0;
   for (uint16_t i = 0; i < kBlockCircuitCount; ++i) {
-    const DspCircuit* c = GetBlockCircuit(i);
+    const DspCircuit* c = program.Circuit(i);
     if (c == nullptr || !c->IsUsed()) continue;
     ++used;
     WriteCircuit(out, i, *c);
@@ -276,10 +276,10 @@ uint32_t UnpackWordsToText(const uint16_t* src, uint32_t available, char* dest, 
   return 0;
 }
 
-void ReadProgramImage(const uint16_t* image, uint32_t words) {
+void ReadProgramImage(Program& program, const uint16_t* image, uint32_t words) {
   if (image == nullptr || words == 0) return;
   if (image[0] == 0) {
-    if (DspCircuit* c = GetBlockCircuit(0)) c->SetUsed();
+    if (DspCircuit* c = program.Circuit(0)) c->SetUsed();
     return;
   }
   ImageCursor cur(image, words, 1);
@@ -291,7 +291,7 @@ void ReadProgramImage(const uint16_t* image, uint32_t words) {
     uint16_t index = 0;
     if (!cur.Take(index) || !cur.TakeName(name)) return;
     // An index of 30 or more names no circuit: its records are read past.
-    DspCircuit* c = GetBlockCircuit(index);
+    DspCircuit* c = program.Circuit(index);
     if (c != nullptr) {
       c->SetName(name);
       c->SetUsed();
@@ -299,8 +299,8 @@ void ReadProgramImage(const uint16_t* image, uint32_t words) {
     uint16_t blockCount = 0;
     if (!cur.Take(blockCount)) return;
     for (uint32_t b = 0; b < blockCount; ++b) {
-      if (IsLoadAborted() || !ReadBlockRecord(cur, rec)) return;
-      if (c != nullptr) BuildBlock(index, rec);
+      if (!ReadBlockRecord(cur, rec)) return;
+      if (c != nullptr) BuildBlock(program, index, rec);
     }
     uint16_t wireCount = 0;
     if (!cur.Take(wireCount)) return;
@@ -309,21 +309,21 @@ void ReadProgramImage(const uint16_t* image, uint32_t words) {
       uint16_t out = 0;
       uint16_t dst = 0;
       uint16_t in = 0;
-      if (IsLoadAborted() || !cur.Take(src) || !cur.Take(out) || !cur.Take(dst) || !cur.Take(in)) return;
+      if (!cur.Take(src) || !cur.Take(out) || !cur.Take(dst) || !cur.Take(in)) return;
       if (c != nullptr) c->ConnectOutputToInput(src, static_cast<int16_t>(out), dst, static_cast<int16_t>(in));
     }
   }
 }
 
-uint32_t WriteProgramImage(uint16_t* dest, uint32_t capacity) {
+uint32_t WriteProgramImage(const Program& program, uint16_t* dest, uint32_t capacity) {
   ImageWriter out(dest, capacity);
-  WriteProgram(out);
+  WriteProgram(program, out);
   return out.Overflow() ? 0 : out.Position();
 }
 
-uint32_t ProgramImageWords() {
+uint32_t ProgramImageWords(const Program& program) {
   ImageWriter out(nullptr, 0);
-  WriteProgram(out);
+  WriteProgram(program, out);
   return out.Needed();
 }
 
