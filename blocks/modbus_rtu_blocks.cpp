@@ -2,7 +2,7 @@
 
 #include "blocks/block_convert.h"
 #include "blocks/block_params.h"
-#include "blocks/byte_order.h"
+#include "device/register_words.h"
 #include "modbus_master/mbm_table.h"
 
 using blocks::ModbusFormat;
@@ -66,7 +66,7 @@ void DspModbusRTURead::Process(DspSignalBus&, DspSignalBus& outputs) {
       }
       break;
     case ModbusFormat::Word32: {
-      const uint32_t bits = ConvertByteOrder32(val, ParamInt(*this, kByteOrder));
+      const uint32_t bits = register_words_byte_order32(val, ParamInt(*this, kByteOrder));
       switch (ParamInt(*this, kDataType)) {
         case blocks::kModbusFloat32:
           outputs.SetValue(0, static_cast<double>(blocks::FloatFromBits(bits)));

@@ -5,8 +5,6 @@
 // online edit commands. The device has one (DeviceProgram).
 #include <cstdint>
 
-#include "blocks/byte_order.h"
-
 class DspCircuit;
 class DspComponent;
 

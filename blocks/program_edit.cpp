@@ -33,12 +33,7 @@ uint16_t Arg(uint32_t k) { return dev_holding_regs[HR_EDIT_ARGS + k]; }
 
 // The packed text of the data registers; false when it does not end inside them.
 bool EditText(std::string& out) {
-  char* buf = ProgramTextBuffer();
-  if (UnpackWordsToText(&dev_holding_regs[HR_EDIT_DATA], HR_EDIT_DATA_WORDS, buf, kProgramTextBufferSize) == 0) {
-    return false;
-  }
-  out.assign(buf);
-  return true;
+  return ReadProgramText(&dev_holding_regs[HR_EDIT_DATA], HR_EDIT_DATA_WORDS, out) != 0;
 }
 
 // Writes whole entries while they fit in IR[102..351]. An entry is written only

@@ -7,6 +7,7 @@
 
 #include "blocks/block_convert.h"
 #include "blocks/program.h"
+#include "device/register_words.h"
 #include "engine/engine.h"
 
 namespace blocks {
@@ -14,7 +15,8 @@ namespace {
 
 constexpr uint16_t kEmptyName = 0xFFFF;
 
-char g_textBuffer[kProgramTextBufferSize];
+constexpr uint32_t kTextBufferSize = 2 * HR_PROGRAM_IMAGE_WORDS + 2;
+char g_textBuffer[kTextBufferSize];
 
 // Bounded reading position in the image words.
 class ImageCursor {
@@ -28,10 +30,9 @@ class ImageCursor {
   }
 
   bool TakeText(std::string& out) {
-    const uint32_t n = UnpackWordsToText(words_ + pos_, size_ - pos_, g_textBuffer, kProgramTextBufferSize);
+    const uint32_t n = ReadProgramText(words_ + pos_, size_ - pos_, out);
     if (n == 0) return false;
     pos_ += n;
-    out.assign(g_textBuffer);
     return true;
   }
 
@@ -132,7 +133,7 @@ class ImageWriter {
       overflow_ = true;
       return;
     }
-    pos_ += PackTextToWords(dest_ + pos_, capacity_ - pos_, text.c_str());
+    pos_ += register_words_pack_text(dest_ + pos_, capacity_ - pos_, text.c_str());
   }
 
   // A name whose packed form would start with 0xFFFF (two leading 0xFF bytes)
@@ -251,29 +252,10 @@ void WriteProgram(const Program& program, ImageWriter& out) {
 
 }  // namespace
 
-char* ProgramTextBuffer() { return g_textBuffer; }
-
-uint32_t PackTextToWords(uint16_t* dest, uint32_t capacity, const char* text) {
-  const size_t n = std::strlen(text);
-  const size_t words = n / 2 + 1;
-  if (words > capacity) return 0;
-  for (size_t i = 0; i < words; ++i) {
-    const uint16_t lo = 2 * i < n ? static_cast<unsigned char>(text[2 * i]) : 0;
-    const uint16_t hi = 2 * i + 1 < n ? static_cast<unsigned char>(text[2 * i + 1]) : 0;
-    dest[i] = static_cast<uint16_t>(lo | (hi << 8));
-  }
-  return static_cast<uint32_t>(words);
-}
-
-uint32_t UnpackWordsToText(const uint16_t* src, uint32_t available, char* dest, uint32_t destSize) {
-  for (uint32_t i = 0; i < available; ++i) {
-    if (2 * (i + 1) > destSize) return 0;
-    const uint16_t w = src[i];
-    dest[2 * i] = static_cast<char>(w & 0xFF);
-    dest[2 * i + 1] = static_cast<char>(w >> 8);
-    if ((w >> 8) == 0) return i + 1;
-  }
-  return 0;
+uint32_t ReadProgramText(const uint16_t* src, uint32_t available, std::string& out) {
+  const uint32_t n = register_words_unpack_text(src, available, g_textBuffer, kTextBufferSize);
+  if (n != 0) out.assign(g_textBuffer);
+  return n;
 }
 
 void ReadProgramImage(Program& program, const uint16_t* image, uint32_t words) {

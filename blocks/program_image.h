@@ -13,21 +13,11 @@ namespace blocks {
 
 class Program;
 
-// The shared text buffer into which every packed text of the image and of the
-// edit window is unpacked. Large enough for the longest text of either area.
-constexpr uint32_t kProgramTextBufferSize = 2 * HR_PROGRAM_IMAGE_WORDS + 2;
-char* ProgramTextBuffer();
-
-// Packs the text (up to its first zero byte) two bytes per word, low byte
-// first; a text of n bytes takes n / 2 + 1 words. Answers the words written,
-// or 0 (nothing written) when they exceed capacity.
-uint32_t PackTextToWords(uint16_t* dest, uint32_t capacity, const char* text);
-
-// Copies both bytes of each word, low byte first, up to and including the
-// first word whose high byte is 0; dest then holds a zero-terminated text.
-// Answers the words consumed, or 0 when no such word lies within the available
-// words or the bytes would not fit in destSize.
-uint32_t UnpackWordsToText(const uint16_t* src, uint32_t available, char* dest, uint32_t destSize);
+// Unpacks the packed text at src, which must end within the available words,
+// into out; answers the words it took, or 0 (out unchanged) when it does not
+// end there. Texts of the image and of the edit window pass through one static
+// buffer that holds the longest text of either area.
+uint32_t ReadProgramText(const uint16_t* src, uint32_t available, std::string& out);
 
 // Builds the records of an image into the program's circuits with its
 // CreateBlock. Every read stays inside the given words; a record that runs past

@@ -2,8 +2,8 @@
 
 #include "blocks/block_convert.h"
 #include "blocks/block_params.h"
-#include "blocks/byte_order.h"
 #include "blocks/global_signals.h"
+#include "device/register_words.h"
 #include "device/registers.h"
 
 namespace {
@@ -122,7 +122,7 @@ void DspValueUserVarRead::Process(DspSignalBus&, DspSignalBus& outputs) {
   } else if (IsFloatFormat(format) && n < 99) {
     const uint32_t pair = (static_cast<uint32_t>(dev_user_var_get(var)) << 16) |
                           dev_user_var_get(static_cast<uint16_t>(n + 1));
-    const uint32_t bits = ConvertByteOrder32(pair, format - kUserVarFloatOrder0);
+    const uint32_t bits = register_words_byte_order32(pair, format - kUserVarFloatOrder0);
     outputs.SetValue(0, static_cast<double>(blocks::FloatFromBits(bits)));
   }
 }
@@ -144,7 +144,8 @@ void DspValueUserVarWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
   if (format == kUserVarUnsigned16 || format == kUserVarSigned16) {
     dev_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(blocks::TruncToInt32(v)));
   } else if (IsFloatFormat(format) && n < 98) {
-    const uint32_t bits = ConvertByteOrder32(blocks::FloatBits(blocks::ToSingle(v)), format - kUserVarFloatOrder0);
+    const uint32_t single = blocks::FloatBits(blocks::ToSingle(v));
+    const uint32_t bits = register_words_byte_order32(single, format - kUserVarFloatOrder0);
     dev_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(bits >> 16));
     dev_user_var_set(static_cast<uint16_t>(n + 1), static_cast<uint16_t>(bits));
   }
