@@ -229,7 +229,7 @@ DspScriptLuaE8A4* FindScriptBlock(lua_State* state) {
 DspScriptLuaE8A4::DspScriptLuaE8A4() {
   AddInputs(kInputCount);
   AddOutputs(kOutputCount);
-  scriptParam_ = AddParameter(DspParameter(DspParameterType::String, kDefaultScript));
+  AddParameter(DspParameter(DspParameterType::String, kDefaultScript));  // kScript
   LoadScript(kDefaultScript, sizeof kDefaultScript - 1);
 }
 
@@ -240,7 +240,7 @@ DspScriptLuaE8A4::~DspScriptLuaE8A4() {
 
 bool DspScriptLuaE8A4::ApplyParameter(int32_t index, const DspParameter& param) {
   const bool stored = StoreParameter(index, param);
-  if (stored && static_cast<uint32_t>(index) == scriptParam_) {
+  if (stored && static_cast<uint32_t>(index) == kScript) {
     const std::string* text = param.GetString();
     if (text != nullptr) LoadScript(text->data(), text->size());
   }

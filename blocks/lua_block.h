@@ -61,6 +61,8 @@ class DspScriptLuaE8A4 : public DspComponent {
   const char* GetOutputAlias(int32_t k) const { return outputAliases_[k]; }
 
  private:
+  enum Param : uint32_t { kScript };
+
   void CloseState();
   // Gives the next protected call fresh budgets, a call of the pass or a load;
   // EndBudget charges a call's time to the pass.
@@ -74,7 +76,6 @@ class DspScriptLuaE8A4 : public DspComponent {
   static int CallbackStep(lua_State* L);
   static int PullStep(lua_State* L);
 
-  uint32_t scriptParam_ = 0;
   lua_State* luaState_ = nullptr;
   double inputValues_[kInputCount] = {};
   double outputValues_[kOutputCount] = {};
