@@ -7,12 +7,12 @@ class DspComponent;
 
 namespace blocks {
 
-using BlockMaker = DspComponent* (*)();
+using BlockTypeMaker = DspComponent* (*)();
 
 struct BlockTypeEntry {
   uint16_t type;          // block type number stored in the program image
   const char* className;  // class name, for diagnostics and tests
-  BlockMaker make;        // null while the class is not available
+  BlockTypeMaker make;        // null while the class is not available
 };
 
 // The table entry of a type number, or null for a number that names no type.

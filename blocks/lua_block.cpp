@@ -157,7 +157,7 @@ int SysAlias(lua_State* L) {
   const char* name = lua_tolstring(L, 1, &nameLength);
   const char* alias = lua_tolstring(L, 2, &aliasLength);
   if (name == nullptr || alias == nullptr) return 0;
-  DspScriptLuaE8A4* block = FindScriptBlock(L);
+  DspScriptLuaE8A4* block = blocks::LuaBlockFind(L);
   if (block == nullptr) return 0;
   block->SetAlias(name, alias, aliasLength);
   return 0;
@@ -187,7 +187,7 @@ DspScriptLuaE8A4* SelfOf(lua_State* L) { return static_cast<DspScriptLuaE8A4*>(l
 
 }  // namespace
 
-void* ScriptLuaAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
+void* blocks::LuaBlockAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
   int32_t* total = static_cast<int32_t*>(ud);
   if (block == nullptr) oldSize = 0;  // a type tag, not a size
   if (newSize == 0) {
@@ -210,10 +210,10 @@ void* ScriptLuaAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
   return resized;
 }
 
-DspScriptLuaE8A4* FindScriptBlock(lua_State* state) {
+DspScriptLuaE8A4* blocks::LuaBlockFind(lua_State* state) {
   if (state == nullptr) return nullptr;
   for (uint16_t c = 0; c < blocks::kBlockCircuitCount; ++c) {
-    DspCircuit* circuit = blocks::DeviceProgram().Circuit(c);
+    DspCircuit* circuit = blocks::Program::Device().Circuit(c);
     if (circuit == nullptr) continue;
     const int32_t count = circuit->GetComponentCount();
     for (int32_t i = 0; i < count; ++i) {
@@ -317,7 +317,7 @@ bool DspScriptLuaE8A4::LoadScript(const char* text, size_t length) {
   CloseState();
   allocatedBytes_ = 0;
 
-  lua_State* L = lua_newstate(ScriptLuaAlloc, &allocatedBytes_);
+  lua_State* L = lua_newstate(blocks::LuaBlockAlloc, &allocatedBytes_);
   if (L == nullptr) return false;
   luaState_ = L;
   *static_cast<CallBudget**>(lua_getextraspace(L)) = &budget_;

@@ -90,10 +90,14 @@ class DspScriptLuaE8A4 : public DspComponent {
   CallBudget budget_;
 };
 
+namespace blocks {
+
 // The interpreter's allocation function; `ud` points at the byte count of the
 // state, which it keeps at or below 30000.
-void* ScriptLuaAlloc(void* ud, void* block, size_t oldSize, size_t newSize);
+void* LuaBlockAlloc(void* ud, void* block, size_t oldSize, size_t newSize);
 
 // The script block whose interpreter is `state`: searched in the 30 circuits of
-// the program in index order, then in list order. Null when there is none.
-DspScriptLuaE8A4* FindScriptBlock(lua_State* state);
+// the device's program in index order, then in list order. Null when there is none.
+DspScriptLuaE8A4* LuaBlockFind(lua_State* state);
+
+}  // namespace blocks

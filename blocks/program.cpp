@@ -21,7 +21,7 @@ constexpr uint16_t kNoCircuit = 0xFFFF;
 
 }  // namespace
 
-Program& DeviceProgram() {
+Program& Program::Device() {
   static Program program;
   return program;
 }
@@ -69,14 +69,14 @@ void Program::Load(const uint16_t* image, uint32_t words) {
   GlobalSignalsClear(false);
   LuaBudgetBeginPass();
   for (DspCircuit*& c : circuits_) c = new DspCircuit();
-  ReadProgramImage(*this, image, words);
+  ProgramImageRead(*this, image, words);
 }
 
 void Program::Save() const {
   // Built in scratch space and copied only when complete, so a program too
   // large for the area never reaches the selector and edit registers behind it.
   static uint16_t scratch[HR_PROGRAM_IMAGE_WORDS];
-  const uint32_t n = WriteProgramImage(*this, scratch, HR_PROGRAM_IMAGE_WORDS);
+  const uint32_t n = ProgramImageWrite(*this, scratch, HR_PROGRAM_IMAGE_WORDS);
   if (n == 0) return;
   std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], scratch, n * sizeof(uint16_t));
 }
@@ -123,7 +123,7 @@ void Program::Tick(uint64_t tick) {
     return;
   }
   monitorActive_ = true;
-  ServeEditWindow(*this, selector);
+  ProgramEditServe(*this, selector);
 }
 
 }  // namespace blocks

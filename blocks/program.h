@@ -2,7 +2,7 @@
 
 // The block program: 30 circuits of blocks, built from and saved to the image
 // in the holding registers, run every 100 ms with the live monitor and the
-// online edit commands. The device has one (DeviceProgram).
+// online edit commands. The device has one (Program::Device).
 #include <cstdint>
 
 class DspCircuit;
@@ -14,6 +14,9 @@ constexpr uint16_t kBlockCircuitCount = 30;
 
 class Program {
  public:
+  // The device's program.
+  static Program& Device();
+
   // The circuit at an index, or null (index 30 or more, or no program loaded).
   DspCircuit* Circuit(uint16_t index) const;
 
@@ -59,8 +62,5 @@ class Program {
   bool monitorActive_ = true;  // the first pass after library load saves the program
   int32_t heapBytesTotal_ = 0;
 };
-
-// The device's program.
-Program& DeviceProgram();
 
 }  // namespace blocks

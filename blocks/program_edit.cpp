@@ -33,7 +33,7 @@ uint16_t Arg(uint32_t k) { return dev_holding_regs[HR_EDIT_ARGS + k]; }
 
 // The packed text of the data registers; false when it does not end inside them.
 bool EditText(std::string& out) {
-  return ReadProgramText(&dev_holding_regs[HR_EDIT_DATA], HR_EDIT_DATA_WORDS, out) != 0;
+  return ProgramImageText(&dev_holding_regs[HR_EDIT_DATA], HR_EDIT_DATA_WORDS, out) != 0;
 }
 
 // Writes whole entries while they fit in IR[102..351]. An entry is written only
@@ -98,7 +98,7 @@ void SetBlockParameter(const Program& program, DspCircuit* circuit) {
   // Judged before the store, since applying a script text restarts its
   // interpreter; measured again after it in case the block stored another value.
   const uint32_t before = ProgramImageWords(program);
-  if (!Fits(before, before - ParameterWords(*current) + ParameterWords(value))) return;
+  if (!Fits(before, before - ProgramImageParameterWords(*current) + ProgramImageParameterWords(value))) return;
   const DspParameter old = *current;
   if (block->SetParameter(index, value) && !Fits(before, ProgramImageWords(program))) block->SetParameter(index, old);
 }
@@ -127,7 +127,7 @@ void ConnectWire(const Program& program, DspCircuit& selected) {
 template <typename Named>
 void Rename(const Program& program, Named& named, const std::string& name) {
   const uint32_t before = ProgramImageWords(program);
-  if (Fits(before, before - NameWords(named.GetName()) + NameWords(name))) named.SetName(name);
+  if (Fits(before, before - ProgramImageNameWords(named.GetName()) + ProgramImageNameWords(name))) named.SetName(name);
 }
 
 // A circuit not in use is made empty, so that no block hides in it unseen.
@@ -216,7 +216,7 @@ void RunCommand(Program& program, uint16_t command, uint16_t selector, DspCircui
 
 }  // namespace
 
-void ServeEditWindow(Program& program, uint16_t selector) {
+void ProgramEditServe(Program& program, uint16_t selector) {
   // A selector of 30..65534, or a circuit that does not exist or is not in use,
   // selects nothing: no monitor, and the commands on the selected circuit do nothing.
   DspCircuit* selected = UsedCircuit(program, selector);

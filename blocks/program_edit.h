@@ -10,6 +10,6 @@ class Program;
 
 // The monitor of the selected circuit and the pending edit command, which is
 // then cleared; for a selector that is not 0xFFFF.
-void ServeEditWindow(Program& program, uint16_t selector);
+void ProgramEditServe(Program& program, uint16_t selector);
 
 }  // namespace blocks

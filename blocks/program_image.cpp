@@ -30,7 +30,7 @@ class ImageCursor {
   }
 
   bool TakeText(std::string& out) {
-    const uint32_t n = ReadProgramText(words_ + pos_, size_ - pos_, out);
+    const uint32_t n = ProgramImageText(words_ + pos_, size_ - pos_, out);
     if (n == 0) return false;
     pos_ += n;
     return true;
@@ -252,13 +252,13 @@ void WriteProgram(const Program& program, ImageWriter& out) {
 
 }  // namespace
 
-uint32_t ReadProgramText(const uint16_t* src, uint32_t available, std::string& out) {
+uint32_t ProgramImageText(const uint16_t* src, uint32_t available, std::string& out) {
   const uint32_t n = register_words_unpack_text(src, available, g_textBuffer, kTextBufferSize);
   if (n != 0) out.assign(g_textBuffer);
   return n;
 }
 
-void ReadProgramImage(Program& program, const uint16_t* image, uint32_t words) {
+void ProgramImageRead(Program& program, const uint16_t* image, uint32_t words) {
   if (image == nullptr || words == 0) return;
   if (image[0] == 0) {
     if (DspCircuit* c = program.Circuit(0)) c->SetUsed();
@@ -297,7 +297,7 @@ void ReadProgramImage(Program& program, const uint16_t* image, uint32_t words) {
   }
 }
 
-uint32_t WriteProgramImage(const Program& program, uint16_t* dest, uint32_t capacity) {
+uint32_t ProgramImageWrite(const Program& program, uint16_t* dest, uint32_t capacity) {
   ImageWriter out(dest, capacity);
   WriteProgram(program, out);
   return out.Overflow() ? 0 : out.Position();
@@ -309,13 +309,13 @@ uint32_t ProgramImageWords(const Program& program) {
   return out.Needed();
 }
 
-uint32_t NameWords(const std::string& name) {
+uint32_t ProgramImageNameWords(const std::string& name) {
   ImageWriter out(nullptr, 0);
   out.PutName(name);
   return out.Needed();
 }
 
-uint32_t ParameterWords(const DspParameter& param) {
+uint32_t ProgramImageParameterWords(const DspParameter& param) {
   ImageWriter out(nullptr, 0);
   WriteParameter(out, param);
   return out.Needed();

@@ -4,13 +4,13 @@
 #include "ui/ui.h"
 #include "ui/ui_flow_state.h"
 
-void dev_program_load(const uint16_t* image) { blocks::DeviceProgram().Load(image); }
+void dev_program_load(const uint16_t* image) { blocks::Program::Device().Load(image); }
 
-void dev_program_unload() { blocks::DeviceProgram().Unload(); }
+void dev_program_unload() { blocks::Program::Device().Unload(); }
 
-void dev_program_tick(uint64_t tick) { blocks::DeviceProgram().Tick(tick); }
+void dev_program_tick(uint64_t tick) { blocks::Program::Device().Tick(tick); }
 
-void dev_report_heap_total(uint32_t bytes) { blocks::DeviceProgram().SetHeapUsage(static_cast<int32_t>(bytes)); }
+void dev_report_heap_total(uint32_t bytes) { blocks::Program::Device().SetHeapUsage(static_cast<int32_t>(bytes)); }
 
 // The user interface.
 void dev_picture_driver_init() { lvport_fs_init(); }

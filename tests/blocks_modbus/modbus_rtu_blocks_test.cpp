@@ -401,7 +401,7 @@ TEST_F(RtuProgramTest, LoadTakesSlotsInCreationOrderAndReloadFreesThemFirst) {
   LoadWords({0});
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
   Load(Program());
-  blocks::DeviceProgram().Unload();
+  blocks::Program::Device().Unload();
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
 }
 

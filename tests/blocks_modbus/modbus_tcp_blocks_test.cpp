@@ -201,8 +201,8 @@ TEST_F(TcpBlockTest, LoadedProgramAppliesTheStoredAddressAndSavesTheParameters) 
   EXPECT_EQ(Address(*Block(0, 2)).second, 503);
   Pass();  // the first pass writes the program back, every parameter included
   const std::vector<uint16_t> saved = ImageAreaWords();
-  blocks::DeviceProgram().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
-  blocks::DeviceProgram().Save();
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), saved);
   EXPECT_EQ(Address(*Block(0, 1)), std::make_pair(Octets{10, 1, 2, 3}, uint16_t{1502}));
   EXPECT_EQ(*Block(0, 2)->GetParameter(0)->GetString(), "10.1.2.300");
