@@ -8,6 +8,7 @@
 #include "blocks/block_convert.h"
 #include "blocks/program.h"
 #include "device/register_words.h"
+#include "device/registers.h"
 #include "engine/engine.h"
 
 namespace blocks {

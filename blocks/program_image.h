@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "device/registers.h"
-
 class DspParameter;
 
 namespace blocks {
