@@ -19,6 +19,11 @@
 namespace blocks {
 namespace {
 
+template <typename T>
+DspComponent* MakeBlock() {
+  return new T();
+}
+
 // One line per type number, in increasing order. A family that is not built
 // yet has a null maker; CreateBlock refuses such a type like an unknown number.
 // To add a class: include its header above and replace nullptr by MakeBlock<Class>.
@@ -111,7 +116,7 @@ static_assert(StrictlyIncreasing(), "type numbers in increasing order, each once
 
 }  // namespace
 
-const BlockTypeEntry* FindBlockType(uint16_t type) {
+const BlockTypeEntry* BlockTypeFind(uint16_t type) {
   for (const BlockTypeEntry& e : kBlockTypes) {
     if (e.type == type) return &e;
     if (e.type > type) break;
@@ -124,8 +129,8 @@ const BlockTypeEntry* BlockTypeTable(uint32_t& count) {
   return kBlockTypes;
 }
 
-DspComponent* MakeBlockOfType(uint16_t type) {
-  const BlockTypeEntry* e = FindBlockType(type);
+DspComponent* BlockTypeMake(uint16_t type) {
+  const BlockTypeEntry* e = BlockTypeFind(type);
   if (e == nullptr || e->make == nullptr) return nullptr;
   DspComponent* block = e->make();
   block->SetTypeId(type);

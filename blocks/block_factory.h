@@ -7,27 +7,22 @@ class DspComponent;
 
 namespace blocks {
 
-using BlockMaker = DspComponent* (*)();
+using BlockTypeMaker = DspComponent* (*)();
 
 struct BlockTypeEntry {
   uint16_t type;          // block type number stored in the program image
   const char* className;  // class name, for diagnostics and tests
-  BlockMaker make;        // null while the class is not available
+  BlockTypeMaker make;        // null while the class is not available
 };
 
-template <typename T>
-DspComponent* MakeBlock() {
-  return new T();
-}
-
 // The table entry of a type number, or null for a number that names no type.
-const BlockTypeEntry* FindBlockType(uint16_t type);
+const BlockTypeEntry* BlockTypeFind(uint16_t type);
 
 // All entries, in increasing type number.
 const BlockTypeEntry* BlockTypeTable(uint32_t& count);
 
 // A new block of the type with its type number set, not yet in a circuit;
 // null when the type is unknown or its class is not available.
-DspComponent* MakeBlockOfType(uint16_t type);
+DspComponent* BlockTypeMake(uint16_t type);
 
 }  // namespace blocks

@@ -34,15 +34,11 @@ inline int64_t ParamSecondsAsMs(const DspComponent& block, uint32_t index) {
   return SecondsToMs(ParamFloat(block, index));
 }
 
-inline const std::string& EmptyText() {
-  static const std::string empty;
-  return empty;
-}
-
 inline const std::string& ParamText(const DspComponent& block, uint32_t index) {
+  static const std::string empty;
   const DspParameter* p = block.GetParameter(static_cast<int32_t>(index));
   const std::string* v = p != nullptr ? p->GetString() : nullptr;
-  return v != nullptr ? *v : EmptyText();
+  return v != nullptr ? *v : empty;
 }
 
 }  // namespace blocks

@@ -16,7 +16,7 @@ DspMathExpression::DspMathExpression()
                  {"I4", &inputValues_[3], EXPR_VARIABLE, nullptr}} {
   AddInputs(4);
   AddOutputs(1);
-  exprParam_ = AddParameter(DspParameter(DspParameterType::String, kDefaultExpression));
+  AddParameter(DspParameter(DspParameterType::String, kDefaultExpression));  // kExpression
   CompileExpression(kDefaultExpression, sizeof kDefaultExpression - 1);
 }
 
@@ -27,7 +27,7 @@ DspMathExpression::~DspMathExpression() {
 
 bool DspMathExpression::ApplyParameter(int32_t index, const DspParameter& param) {
   const bool stored = StoreParameter(index, param);
-  if (stored && static_cast<uint32_t>(index) == exprParam_) {
+  if (stored && static_cast<uint32_t>(index) == kExpression) {
     const std::string* text = param.GetString();
     if (text != nullptr) CompileExpression(text->data(), text->size());
   }

@@ -29,7 +29,8 @@ class DspMathExpression : public DspComponent {
   int32_t GetErrorPosition() const { return errorPos_; }
 
  private:
-  uint32_t exprParam_ = 0;
+  enum Param : uint32_t { kExpression };
+
   double inputValues_[4] = {0.0, 0.0, 0.0, 0.0};
   expr_variable variables_[4];
   expr_node* tree_ = nullptr;

@@ -13,7 +13,7 @@ SlotTable& Slots() {
 
 }  // namespace
 
-uint32_t ClaimGlobalSignal() {
+uint32_t GlobalSignalClaim() {
   for (uint32_t i = 0; i < kGlobalSignalSlots; ++i) {
     GlobalSignalSlot& s = Slots()[i];
     if (!s.used) {
@@ -26,15 +26,15 @@ uint32_t ClaimGlobalSignal() {
   return kGlobalSignalSlots;
 }
 
-void ReleaseGlobalSignal(uint32_t slot) {
+void GlobalSignalRelease(uint32_t slot) {
   if (slot < kGlobalSignalSlots) Slots()[slot].used = false;
 }
 
-void SetGlobalSignalName(uint32_t slot, const std::string& name) {
+void GlobalSignalRename(uint32_t slot, const std::string& name) {
   if (slot < kGlobalSignalSlots && Slots()[slot].used) Slots()[slot].name = name;
 }
 
-void PublishGlobalSignal(uint32_t slot, const double* value) {
+void GlobalSignalPublish(uint32_t slot, const double* value) {
   if (slot >= kGlobalSignalSlots) return;
   GlobalSignalSlot& s = Slots()[slot];
   if (value != nullptr) {
@@ -45,7 +45,7 @@ void PublishGlobalSignal(uint32_t slot, const double* value) {
   }
 }
 
-bool FindGlobalSignal(const std::string& name, double& value) {
+bool GlobalSignalFind(const std::string& name, double& value) {
   for (const GlobalSignalSlot& s : Slots()) {
     if (s.used && s.valid && s.name == name) {
       value = s.value;
@@ -55,7 +55,7 @@ bool FindGlobalSignal(const std::string& name, double& value) {
   return false;
 }
 
-void ClearGlobalSignals(bool reset) {
+void GlobalSignalsClear(bool reset) {
   for (GlobalSignalSlot& s : Slots()) {
     if (reset) {
       s = GlobalSignalSlot();
@@ -66,7 +66,7 @@ void ClearGlobalSignals(bool reset) {
   }
 }
 
-const GlobalSignalSlot& GetGlobalSignalSlot(uint32_t slot) {
+const GlobalSignalSlot& GlobalSignalAt(uint32_t slot) {
   return Slots()[slot < kGlobalSignalSlots ? slot : 0];
 }
 

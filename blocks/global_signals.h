@@ -18,18 +18,18 @@ struct GlobalSignalSlot {
 
 // Claims the first slot not used, named "Value 1" and not valid; answers its
 // index, or kGlobalSignalSlots when all are used.
-uint32_t ClaimGlobalSignal();
+uint32_t GlobalSignalClaim();
 // Frees a claimed slot; valid, name and value stay until it is claimed again.
-void ReleaseGlobalSignal(uint32_t slot);
+void GlobalSignalRelease(uint32_t slot);
 // Renames a used slot.
-void SetGlobalSignalName(uint32_t slot, const std::string& name);
+void GlobalSignalRename(uint32_t slot, const std::string& name);
 // Publishes a value (valid) or its absence (not valid, value kept).
-void PublishGlobalSignal(uint32_t slot, const double* value);
+void GlobalSignalPublish(uint32_t slot, const double* value);
 // The value of the first used and valid slot whose name matches exactly.
-bool FindGlobalSignal(const std::string& name, double& value);
+bool GlobalSignalFind(const std::string& name, double& value);
 // Clears used and valid of every slot; with names too when reset is set.
-void ClearGlobalSignals(bool reset);
+void GlobalSignalsClear(bool reset);
 
-const GlobalSignalSlot& GetGlobalSignalSlot(uint32_t slot);
+const GlobalSignalSlot& GlobalSignalAt(uint32_t slot);
 
 }  // namespace blocks

@@ -6,7 +6,7 @@
 #include <lua.hpp>
 
 #include "blocks/block_convert.h"
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "blocks/lua_budget.h"
 #include "device/clock.h"
 #include "device/heap.h"
@@ -45,7 +45,7 @@ void BudgetHook(lua_State* L, lua_Debug*) {
   CallBudget& budget = BudgetOf(L);
   if (!budget.spent) {
     budget.instructionsLeft -= DspScriptLuaE8A4::kBudgetCheckInstructions;
-    if (budget.instructionsLeft > 0 && !blocks::ScriptDeadlinePassed(budget.deadlineUs)) return;
+    if (budget.instructionsLeft > 0 && !blocks::LuaBudgetPassed(budget.deadlineUs)) return;
     budget.spent = true;
     lua_sethook(L, BudgetHook, LUA_MASKCOUNT, 1);
   }
@@ -157,7 +157,7 @@ int SysAlias(lua_State* L) {
   const char* name = lua_tolstring(L, 1, &nameLength);
   const char* alias = lua_tolstring(L, 2, &aliasLength);
   if (name == nullptr || alias == nullptr) return 0;
-  DspScriptLuaE8A4* block = FindScriptBlock(L);
+  DspScriptLuaE8A4* block = blocks::LuaBlockFind(L);
   if (block == nullptr) return 0;
   block->SetAlias(name, alias, aliasLength);
   return 0;
@@ -187,7 +187,7 @@ DspScriptLuaE8A4* SelfOf(lua_State* L) { return static_cast<DspScriptLuaE8A4*>(l
 
 }  // namespace
 
-void* ScriptLuaAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
+void* blocks::LuaBlockAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
   int32_t* total = static_cast<int32_t*>(ud);
   if (block == nullptr) oldSize = 0;  // a type tag, not a size
   if (newSize == 0) {
@@ -210,10 +210,10 @@ void* ScriptLuaAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
   return resized;
 }
 
-DspScriptLuaE8A4* FindScriptBlock(lua_State* state) {
+DspScriptLuaE8A4* blocks::LuaBlockFind(lua_State* state) {
   if (state == nullptr) return nullptr;
-  for (uint16_t c = 0; c < kBlockCircuitCount; ++c) {
-    DspCircuit* circuit = GetBlockCircuit(c);
+  for (uint16_t c = 0; c < blocks::kBlockCircuitCount; ++c) {
+    DspCircuit* circuit = blocks::Program::Device().Circuit(c);
     if (circuit == nullptr) continue;
     const int32_t count = circuit->GetComponentCount();
     for (int32_t i = 0; i < count; ++i) {
@@ -229,7 +229,7 @@ DspScriptLuaE8A4* FindScriptBlock(lua_State* state) {
 DspScriptLuaE8A4::DspScriptLuaE8A4() {
   AddInputs(kInputCount);
   AddOutputs(kOutputCount);
-  scriptParam_ = AddParameter(DspParameter(DspParameterType::String, kDefaultScript));
+  AddParameter(DspParameter(DspParameterType::String, kDefaultScript));  // kScript
   LoadScript(kDefaultScript, sizeof kDefaultScript - 1);
 }
 
@@ -240,7 +240,7 @@ DspScriptLuaE8A4::~DspScriptLuaE8A4() {
 
 bool DspScriptLuaE8A4::ApplyParameter(int32_t index, const DspParameter& param) {
   const bool stored = StoreParameter(index, param);
-  if (stored && static_cast<uint32_t>(index) == scriptParam_) {
+  if (stored && static_cast<uint32_t>(index) == kScript) {
     const std::string* text = param.GetString();
     if (text != nullptr) LoadScript(text->data(), text->size());
   }
@@ -257,14 +257,14 @@ void DspScriptLuaE8A4::StartBudget(bool load) {
   budget_.spent = false;
   budget_.instructionsLeft = kInstructionBudget;
   budget_.load = load;
-  budget_.deadlineUs = load ? blocks::BeginScriptLoad(budget_.startUs) : blocks::BeginScriptCall(budget_.startUs);
+  budget_.deadlineUs = load ? blocks::LuaBudgetBeginLoad(budget_.startUs) : blocks::LuaBudgetBeginCall(budget_.startUs);
   // With nothing left of the pass, the first instruction stops the call.
   const int every = budget_.deadlineUs > budget_.startUs ? kBudgetCheckInstructions : 1;
   lua_sethook(luaState_, BudgetHook, LUA_MASKCOUNT, every);
 }
 
 void DspScriptLuaE8A4::EndBudget() {
-  if (!budget_.load) blocks::EndScriptCall(budget_.startUs);
+  if (!budget_.load) blocks::LuaBudgetEndCall(budget_.startUs);
 }
 
 bool DspScriptLuaE8A4::RunProtected(int (*step)(lua_State*), bool load) {
@@ -317,7 +317,7 @@ bool DspScriptLuaE8A4::LoadScript(const char* text, size_t length) {
   CloseState();
   allocatedBytes_ = 0;
 
-  lua_State* L = lua_newstate(ScriptLuaAlloc, &allocatedBytes_);
+  lua_State* L = lua_newstate(blocks::LuaBlockAlloc, &allocatedBytes_);
   if (L == nullptr) return false;
   luaState_ = L;
   *static_cast<CallBudget**>(lua_getextraspace(L)) = &budget_;

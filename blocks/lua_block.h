@@ -61,6 +61,8 @@ class DspScriptLuaE8A4 : public DspComponent {
   const char* GetOutputAlias(int32_t k) const { return outputAliases_[k]; }
 
  private:
+  enum Param : uint32_t { kScript };
+
   void CloseState();
   // Gives the next protected call fresh budgets, a call of the pass or a load;
   // EndBudget charges a call's time to the pass.
@@ -74,7 +76,6 @@ class DspScriptLuaE8A4 : public DspComponent {
   static int CallbackStep(lua_State* L);
   static int PullStep(lua_State* L);
 
-  uint32_t scriptParam_ = 0;
   lua_State* luaState_ = nullptr;
   double inputValues_[kInputCount] = {};
   double outputValues_[kOutputCount] = {};
@@ -89,10 +90,14 @@ class DspScriptLuaE8A4 : public DspComponent {
   CallBudget budget_;
 };
 
+namespace blocks {
+
 // The interpreter's allocation function; `ud` points at the byte count of the
 // state, which it keeps at or below 30000.
-void* ScriptLuaAlloc(void* ud, void* block, size_t oldSize, size_t newSize);
+void* LuaBlockAlloc(void* ud, void* block, size_t oldSize, size_t newSize);
 
 // The script block whose interpreter is `state`: searched in the 30 circuits of
-// the program in index order, then in list order. Null when there is none.
-DspScriptLuaE8A4* FindScriptBlock(lua_State* state);
+// the device's program in index order, then in list order. Null when there is none.
+DspScriptLuaE8A4* LuaBlockFind(lua_State* state);
+
+}  // namespace blocks

@@ -5,28 +5,28 @@
 namespace blocks {
 namespace {
 
-uint64_t g_passLeftUs = kScriptPassBudgetUs;
+uint64_t g_passLeftUs = kLuaBudgetPassUs;
 
 }  // namespace
 
-void BeginScriptPass() { g_passLeftUs = kScriptPassBudgetUs; }
+void LuaBudgetBeginPass() { g_passLeftUs = kLuaBudgetPassUs; }
 
-uint64_t BeginScriptCall(uint64_t& startUs) {
+uint64_t LuaBudgetBeginCall(uint64_t& startUs) {
   startUs = dev_tick_us();
-  const uint64_t budget = g_passLeftUs < kScriptCallBudgetUs ? g_passLeftUs : kScriptCallBudgetUs;
+  const uint64_t budget = g_passLeftUs < kLuaBudgetCallUs ? g_passLeftUs : kLuaBudgetCallUs;
   return startUs + budget;
 }
 
-uint64_t BeginScriptLoad(uint64_t& startUs) {
+uint64_t LuaBudgetBeginLoad(uint64_t& startUs) {
   startUs = dev_tick_us();
-  return startUs + kScriptCallBudgetUs;
+  return startUs + kLuaBudgetCallUs;
 }
 
-void EndScriptCall(uint64_t startUs) {
+void LuaBudgetEndCall(uint64_t startUs) {
   const uint64_t spent = dev_tick_us() - startUs;
   g_passLeftUs = spent < g_passLeftUs ? g_passLeftUs - spent : 0;
 }
 
-bool ScriptDeadlinePassed(uint64_t deadlineUs) { return dev_tick_us() >= deadlineUs; }
+bool LuaBudgetPassed(uint64_t deadlineUs) { return dev_tick_us() >= deadlineUs; }
 
 }  // namespace blocks

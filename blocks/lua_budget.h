@@ -7,25 +7,25 @@
 
 namespace blocks {
 
-constexpr uint64_t kScriptCallBudgetUs = 5000;
-constexpr uint64_t kScriptPassBudgetUs = 30000;
+constexpr uint64_t kLuaBudgetCallUs = 5000;
+constexpr uint64_t kLuaBudgetPassUs = 30000;
 
 // Fills the pass budget again; called at the start of every program pass and
 // of every program load.
-void BeginScriptPass();
+void LuaBudgetBeginPass();
 
 // Starts a call: answers the elapsed-time reading at which it must stop,
 // the nearer of its own budget and what is left of the pass's.
-uint64_t BeginScriptCall(uint64_t& startUs);
+uint64_t LuaBudgetBeginCall(uint64_t& startUs);
 // Ends a call that started at `startUs`: its time is taken from the pass's budget.
-void EndScriptCall(uint64_t startUs);
+void LuaBudgetEndCall(uint64_t startUs);
 
 // Starts the run of a script's chunk when it is loaded: its own budget only,
 // so a script set while the pass has nothing left still starts. Nothing is
 // taken from the pass.
-uint64_t BeginScriptLoad(uint64_t& startUs);
+uint64_t LuaBudgetBeginLoad(uint64_t& startUs);
 
 // True when the elapsed-time clock has reached `deadlineUs`.
-bool ScriptDeadlinePassed(uint64_t deadlineUs);
+bool LuaBudgetPassed(uint64_t deadlineUs);
 
 }  // namespace blocks

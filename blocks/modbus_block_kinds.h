@@ -56,7 +56,7 @@ struct ModbusBlockKind {
 
 // Appends the format parameters of a read block, after its poll interval:
 // signed (Word16), or data type and byte order (Word32).
-inline void AddModbusFormatParameters(DspComponent& block, ModbusFormat format) {
+inline void ModbusKindAddFormatParameters(DspComponent& block, ModbusFormat format) {
   if (format == ModbusFormat::Word16) {
     block.AddParameter(DspParameter(DspParameterType::Int, 0));
   } else if (format == ModbusFormat::Word32) {

@@ -2,7 +2,7 @@
 
 #include "blocks/block_convert.h"
 #include "blocks/block_params.h"
-#include "blocks/byte_order.h"
+#include "device/register_words.h"
 #include "modbus_master/mbm_table.h"
 
 using blocks::ModbusFormat;
@@ -31,7 +31,7 @@ DspModbusRTURead::DspModbusRTURead(const blocks::ModbusBlockKind& kind)
   AddOutputs(1);
   AddParameter(DspParameter(DspParameterType::Int, 0));  // kRegister
   AddParameter(DspParameter(DspParameterType::Int, blocks::kModbusDefaultPollInterval));  // kInterval
-  blocks::AddModbusFormatParameters(*this, format_);
+  blocks::ModbusKindAddFormatParameters(*this, format_);
 }
 bool DspModbusRTURead::ApplyParameter(int32_t index, const DspParameter& param) {
   if (!StoreParameter(index, param)) return false;
@@ -66,7 +66,7 @@ void DspModbusRTURead::Process(DspSignalBus&, DspSignalBus& outputs) {
       }
       break;
     case ModbusFormat::Word32: {
-      const uint32_t bits = ConvertByteOrder32(val, ParamInt(*this, kByteOrder));
+      const uint32_t bits = dev_register_words_byte_order32(val, ParamInt(*this, kByteOrder));
       switch (ParamInt(*this, kDataType)) {
         case blocks::kModbusFloat32:
           outputs.SetValue(0, static_cast<double>(blocks::FloatFromBits(bits)));

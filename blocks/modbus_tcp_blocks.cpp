@@ -49,7 +49,7 @@ bool InRange(uint32_t v, int32_t lo, int32_t hi) {
 
 }  // namespace
 
-bool ParseIpv4(const char* text, uint8_t octets[4]) {
+bool blocks::ModbusTcpParseIpv4(const char* text, uint8_t octets[4]) {
   if (text == nullptr || octets == nullptr) return false;
   uint32_t n[4] = {};
   const char* p = text;
@@ -79,7 +79,7 @@ bool DspModbusTCPBlock::ApplyParameter(int32_t index, const DspParameter& param)
   if (!StoreParameter(index, param)) return false;
   const uint32_t k = static_cast<uint32_t>(index);
   if (k == kAddress) {
-    ParseIpv4(blocks::ParamText(*this, kAddress).c_str(), address_);
+    blocks::ModbusTcpParseIpv4(blocks::ParamText(*this, kAddress).c_str(), address_);
   } else if (k == kPort) {
     port_ = static_cast<uint16_t>(ParamInt(*this, kPort));
   }
@@ -90,7 +90,7 @@ DspModbusTCPRead::DspModbusTCPRead(const blocks::ModbusBlockKind& kind) {
   AddOutputs(1);
   AddParameter(DspParameter(DspParameterType::Int, 0));  // kRegister
   AddParameter(DspParameter(DspParameterType::Int, blocks::kModbusDefaultPollInterval));  // kInterval
-  blocks::AddModbusFormatParameters(*this, kind.format);
+  blocks::ModbusKindAddFormatParameters(*this, kind.format);
 }
 void DspModbusTCPRead::Process(DspSignalBus&, DspSignalBus&) {}
 

@@ -10,13 +10,14 @@
 #include "blocks/modbus_write_rule.h"
 #include "engine/engine.h"
 
+namespace blocks {
+
 // Reads "a.b.c.d" as standard formatted scanning of "%u.%u.%u.%u" does (blanks
 // before a number skipped, text after the fourth number ignored). Accepts only
 // a in 1..255, b and c in 0..255 and d in 1..254, each taken as a signed 32-bit
 // number, and then stores the four octets; otherwise leaves them untouched.
-bool ParseIpv4(const char* text, uint8_t octets[4]);
+bool ModbusTcpParseIpv4(const char* text, uint8_t octets[4]);
 
-namespace blocks {
 // The address all TCP blocks start with, matching their address parameter.
 extern const char kModbusTcpDefaultAddress[];
 }  // namespace blocks

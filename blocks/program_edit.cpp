@@ -1,12 +1,11 @@
-// Live monitor and online edit commands, served once per program pass while a
-// circuit is selected.
+#include "blocks/program_edit.h"
+
 #include <cstdint>
 #include <string>
 
 #include "blocks/block_convert.h"
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "blocks/program_image.h"
-#include "blocks/program_manager.h"
 #include "device/registers.h"
 #include "engine/engine.h"
 
@@ -34,12 +33,7 @@ uint16_t Arg(uint32_t k) { return dev_holding_regs[HR_EDIT_ARGS + k]; }
 
 // The packed text of the data registers; false when it does not end inside them.
 bool EditText(std::string& out) {
-  char* buf = ProgramTextBuffer();
-  if (UnpackWordsToText(&dev_holding_regs[HR_EDIT_DATA], HR_EDIT_DATA_WORDS, buf, kProgramTextBufferSize) == 0) {
-    return false;
-  }
-  out.assign(buf);
-  return true;
+  return ProgramImageText(&dev_holding_regs[HR_EDIT_DATA], HR_EDIT_DATA_WORDS, out) != 0;
 }
 
 // Writes whole entries while they fit in IR[102..351]. An entry is written only
@@ -80,7 +74,7 @@ void WriteMonitor(uint16_t index, DspCircuit& circuit) {
 // area holds is refused. A program already too large may still shrink.
 bool Fits(uint32_t before, uint32_t after) { return after <= HR_PROGRAM_IMAGE_WORDS || after <= before; }
 
-void SetBlockParameter(DspCircuit* circuit) {
+void SetBlockParameter(const Program& program, DspCircuit* circuit) {
   const uint16_t type = Arg(1);
   const int32_t index = Arg(2);
   DspParameter value;
@@ -103,52 +97,52 @@ void SetBlockParameter(DspCircuit* circuit) {
   if (current == nullptr) return;
   // Judged before the store, since applying a script text restarts its
   // interpreter; measured again after it in case the block stored another value.
-  const uint32_t before = ProgramImageWords();
-  if (!Fits(before, before - ParameterWords(*current) + ParameterWords(value))) return;
+  const uint32_t before = ProgramImageWords(program);
+  if (!Fits(before, before - ProgramImageParameterWords(*current) + ProgramImageParameterWords(value))) return;
   const DspParameter old = *current;
-  if (block->SetParameter(index, value) && !Fits(before, ProgramImageWords())) block->SetParameter(index, old);
+  if (block->SetParameter(index, value) && !Fits(before, ProgramImageWords(program))) block->SetParameter(index, old);
 }
 
-void AddBlock(uint16_t selector, DspCircuit& selected) {
-  const uint32_t before = ProgramImageWords();
-  DspComponent* b = CreateBlock(selector, Arg(0), Arg(1));
+void AddBlock(Program& program, uint16_t selector, DspCircuit& selected) {
+  const uint32_t before = ProgramImageWords(program);
+  DspComponent* b = program.CreateBlock(selector, Arg(0), Arg(1));
   if (b == nullptr) return;
   b->SetPosition(Arg(2), Arg(3));
   b->SetName(std::string());
-  if (!Fits(before, ProgramImageWords())) {
+  if (!Fits(before, ProgramImageWords(program))) {
     selected.RemoveComponent(b);
     delete b;
   }
 }
 
-void ConnectWire(DspCircuit& selected) {
-  const uint32_t before = ProgramImageWords();
+void ConnectWire(const Program& program, DspCircuit& selected) {
+  const uint32_t before = ProgramImageWords(program);
   const int16_t output = static_cast<int16_t>(Arg(1));
   const int16_t input = static_cast<int16_t>(Arg(3));
   if (!selected.ConnectOutputToInput(Arg(0), output, Arg(2), input)) return;
   // Only a new wire makes the program larger; taking it away again restores it.
-  if (!Fits(before, ProgramImageWords())) selected.DisconnectOutputFromInput(Arg(0), output, Arg(2), input);
+  if (!Fits(before, ProgramImageWords(program))) selected.DisconnectOutputFromInput(Arg(0), output, Arg(2), input);
 }
 
 template <typename Named>
-void Rename(Named& named, const std::string& name) {
-  const uint32_t before = ProgramImageWords();
-  if (Fits(before, before - NameWords(named.GetName()) + NameWords(name))) named.SetName(name);
+void Rename(const Program& program, Named& named, const std::string& name) {
+  const uint32_t before = ProgramImageWords(program);
+  if (Fits(before, before - ProgramImageNameWords(named.GetName()) + ProgramImageNameWords(name))) named.SetName(name);
 }
 
 // A circuit not in use is made empty, so that no block hides in it unseen.
-void CreateCircuit(DspCircuit& c) {
+void CreateCircuit(const Program& program, DspCircuit& c) {
   if (c.IsUsed()) {
     dev_input_regs[IR_MON_COUNT] = 0;
     c.SetName(std::string());
     return;
   }
-  DestroyCircuitBlocks(c);
-  const uint32_t before = ProgramImageWords();
+  Program::DestroyBlocks(c);
+  const uint32_t before = ProgramImageWords(program);
   const std::string name = c.GetName();
   c.SetUsed();
   c.SetName(std::string());
-  if (!Fits(before, ProgramImageWords())) {
+  if (!Fits(before, ProgramImageWords(program))) {
     c.ClearUsed();
     c.SetName(name);
     return;
@@ -157,24 +151,22 @@ void CreateCircuit(DspCircuit& c) {
 }
 
 // A circuit that exists and is in use; null for any other index.
-DspCircuit* UsedCircuit(uint16_t index) {
-  DspCircuit* c = GetBlockCircuit(index);
+DspCircuit* UsedCircuit(const Program& program, uint16_t index) {
+  DspCircuit* c = program.Circuit(index);
   return c != nullptr && c->IsUsed() ? c : nullptr;
 }
 
-// Answers false when the pass must end with the command left pending. Commands
-// on a circuit that is not in use change nothing, as for one that does not
-// exist; `selected` is null then.
-bool RunCommand(uint16_t command, uint16_t selector, DspCircuit* selected) {
+// Commands on a circuit that is not in use change nothing, as for one that
+// does not exist; `selected` is null then.
+void RunCommand(Program& program, uint16_t command, uint16_t selector, DspCircuit* selected) {
   switch (command) {
     case kAddBlock:
-      if (IsLoadAborted()) return false;
-      if (selected != nullptr) AddBlock(selector, *selected);
+      if (selected != nullptr) AddBlock(program, selector, *selected);
       break;
     case kRenameBlock: {
       std::string text;
       if (!EditText(text) || selected == nullptr) break;
-      if (DspComponent* b = selected->GetComponentById(Arg(0))) Rename(*b, text);
+      if (DspComponent* b = selected->GetComponentById(Arg(0))) Rename(program, *b, text);
       break;
     }
     case kMoveBlock:
@@ -189,7 +181,7 @@ bool RunCommand(uint16_t command, uint16_t selector, DspCircuit* selected) {
       }
       break;
     case kConnectWire:
-      if (selected != nullptr) ConnectWire(*selected);
+      if (selected != nullptr) ConnectWire(program, *selected);
       break;
     case kDisconnectWire:
       if (selected == nullptr) break;
@@ -197,42 +189,40 @@ bool RunCommand(uint16_t command, uint16_t selector, DspCircuit* selected) {
                                           static_cast<int16_t>(Arg(3)));
       break;
     case kCreateCircuit:
-      if (DspCircuit* c = GetBlockCircuit(Arg(0))) CreateCircuit(*c);
+      if (DspCircuit* c = program.Circuit(Arg(0))) CreateCircuit(program, *c);
       break;
     case kRenameCircuit: {
       std::string text;
       if (!EditText(text)) break;
-      if (DspCircuit* c = UsedCircuit(Arg(0))) Rename(*c, text);
+      if (DspCircuit* c = UsedCircuit(program, Arg(0))) Rename(program, *c, text);
       break;
     }
     case kClearCircuit:
-      if (DspCircuit* c = UsedCircuit(Arg(0))) {
-        DestroyCircuitBlocks(*c);
+      if (DspCircuit* c = UsedCircuit(program, Arg(0))) {
+        Program::DestroyBlocks(*c);
         c->ClearUsed();
       }
       break;
     case kSetBlockParameter:
-      SetBlockParameter(selected);
+      SetBlockParameter(program, selected);
       break;
     case kSaveProgram:
-      SaveBlockProgram();
+      program.Save();
       break;
     default:
       break;
   }
-  return true;
 }
 
 }  // namespace
 
-bool ServeEditWindow(uint16_t selector) {
+void ProgramEditServe(Program& program, uint16_t selector) {
   // A selector of 30..65534, or a circuit that does not exist or is not in use,
   // selects nothing: no monitor, and the commands on the selected circuit do nothing.
-  DspCircuit* selected = UsedCircuit(selector);
+  DspCircuit* selected = UsedCircuit(program, selector);
   if (selected != nullptr) WriteMonitor(selector, *selected);
-  if (!RunCommand(dev_holding_regs[HR_EDIT_COMMAND], selector, selected)) return false;
+  RunCommand(program, dev_holding_regs[HR_EDIT_COMMAND], selector, selected);
   dev_holding_regs[HR_EDIT_COMMAND] = 0;
-  return true;
 }
 
 }  // namespace blocks

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "blocks/block_convert.h"
-#include "blocks/blocks.h"
+#include "blocks/program.h"
+#include "device/register_words.h"
+#include "device/registers.h"
 #include "engine/engine.h"
 
 namespace blocks {
@@ -14,7 +16,8 @@ namespace {
 
 constexpr uint16_t kEmptyName = 0xFFFF;
 
-char g_textBuffer[kProgramTextBufferSize];
+constexpr uint32_t kTextBufferSize = 2 * HR_PROGRAM_IMAGE_WORDS + 2;
+char g_textBuffer[kTextBufferSize];
 
 // Bounded reading position in the image words.
 class ImageCursor {
@@ -28,10 +31,9 @@ class ImageCursor {
   }
 
   bool TakeText(std::string& out) {
-    const uint32_t n = UnpackWordsToText(words_ + pos_, size_ - pos_, g_textBuffer, kProgramTextBufferSize);
+    const uint32_t n = ProgramImageText(words_ + pos_, size_ - pos_, out);
     if (n == 0) return false;
     pos_ += n;
-    out.assign(g_textBuffer);
     return true;
   }
 
@@ -102,8 +104,8 @@ bool ReadBlockRecord(ImageCursor& cur, BlockRecord& rec) {
   return true;
 }
 
-void BuildBlock(uint16_t circuitIndex, const BlockRecord& rec) {
-  DspComponent* block = CreateBlock(circuitIndex, rec.id, rec.type);
+void BuildBlock(Program& program, uint16_t circuitIndex, const BlockRecord& rec) {
+  DspComponent* block = program.CreateBlock(circuitIndex, rec.id, rec.type);
   if (block == nullptr) return;
   block->SetPosition(rec.x, rec.y);
   block->SetName(rec.name);
@@ -132,7 +134,7 @@ class ImageWriter {
       overflow_ = true;
       return;
     }
-    pos_ += PackTextToWords(dest_ + pos_, capacity_ - pos_, text.c_str());
+    pos_ += dev_register_words_pack_text(dest_ + pos_, capacity_ - pos_, text.c_str());
   }
 
   // A name whose packed form would start with 0xFFFF (two leading 0xFF bytes)
@@ -235,12 +237,12 @@ void WriteCircuit(ImageWriter& out, uint16_t index, const DspCircuit& c) {
   out.Patch(countAt, wires);
 }
 
-void WriteProgram(ImageWriter& out) {
+void WriteProgram(const Program& program, ImageWriter& out) {
   const uint32_t countAt = out.Reserve();
   const uint32_t circuitsAt = out.Reserve();
   uint16_t used = 0;
   for (uint16_t i = 0; i < kBlockCircuitCount; ++i) {
-    const DspCircuit* c = GetBlockCircuit(i);
+    const DspCircuit* c = program.Circuit(i);
     if (c == nullptr || !c->IsUsed()) continue;
     ++used;
     WriteCircuit(out, i, *c);
@@ -251,35 +253,16 @@ void WriteProgram(ImageWriter& out) {
 
 }  // namespace
 
-char* ProgramTextBuffer() { return g_textBuffer; }
-
-uint32_t PackTextToWords(uint16_t* dest, uint32_t capacity, const char* text) {
-  const size_t n = std::strlen(text);
-  const size_t words = n / 2 + 1;
-  if (words > capacity) return 0;
-  for (size_t i = 0; i < words; ++i) {
-    const uint16_t lo = 2 * i < n ? static_cast<unsigned char>(text[2 * i]) : 0;
-    const uint16_t hi = 2 * i + 1 < n ? static_cast<unsigned char>(text[2 * i + 1]) : 0;
-    dest[i] = static_cast<uint16_t>(lo | (hi << 8));
-  }
-  return static_cast<uint32_t>(words);
+uint32_t ProgramImageText(const uint16_t* src, uint32_t available, std::string& out) {
+  const uint32_t n = dev_register_words_unpack_text(src, available, g_textBuffer, kTextBufferSize);
+  if (n != 0) out.assign(g_textBuffer);
+  return n;
 }
 
-uint32_t UnpackWordsToText(const uint16_t* src, uint32_t available, char* dest, uint32_t destSize) {
-  for (uint32_t i = 0; i < available; ++i) {
-    if (2 * (i + 1) > destSize) return 0;
-    const uint16_t w = src[i];
-    dest[2 * i] = static_cast<char>(w & 0xFF);
-    dest[2 * i + 1] = static_cast<char>(w >> 8);
-    if ((w >> 8) == 0) return i + 1;
-  }
-  return 0;
-}
-
-void ReadProgramImage(const uint16_t* image, uint32_t words) {
+void ProgramImageRead(Program& program, const uint16_t* image, uint32_t words) {
   if (image == nullptr || words == 0) return;
   if (image[0] == 0) {
-    if (DspCircuit* c = GetBlockCircuit(0)) c->SetUsed();
+    if (DspCircuit* c = program.Circuit(0)) c->SetUsed();
     return;
   }
   ImageCursor cur(image, words, 1);
@@ -291,7 +274,7 @@ void ReadProgramImage(const uint16_t* image, uint32_t words) {
     uint16_t index = 0;
     if (!cur.Take(index) || !cur.TakeName(name)) return;
     // An index of 30 or more names no circuit: its records are read past.
-    DspCircuit* c = GetBlockCircuit(index);
+    DspCircuit* c = program.Circuit(index);
     if (c != nullptr) {
       c->SetName(name);
       c->SetUsed();
@@ -299,8 +282,8 @@ void ReadProgramImage(const uint16_t* image, uint32_t words) {
     uint16_t blockCount = 0;
     if (!cur.Take(blockCount)) return;
     for (uint32_t b = 0; b < blockCount; ++b) {
-      if (IsLoadAborted() || !ReadBlockRecord(cur, rec)) return;
-      if (c != nullptr) BuildBlock(index, rec);
+      if (!ReadBlockRecord(cur, rec)) return;
+      if (c != nullptr) BuildBlock(program, index, rec);
     }
     uint16_t wireCount = 0;
     if (!cur.Take(wireCount)) return;
@@ -309,43 +292,34 @@ void ReadProgramImage(const uint16_t* image, uint32_t words) {
       uint16_t out = 0;
       uint16_t dst = 0;
       uint16_t in = 0;
-      if (IsLoadAborted() || !cur.Take(src) || !cur.Take(out) || !cur.Take(dst) || !cur.Take(in)) return;
+      if (!cur.Take(src) || !cur.Take(out) || !cur.Take(dst) || !cur.Take(in)) return;
       if (c != nullptr) c->ConnectOutputToInput(src, static_cast<int16_t>(out), dst, static_cast<int16_t>(in));
     }
   }
 }
 
-uint32_t WriteProgramImage(uint16_t* dest, uint32_t capacity) {
+uint32_t ProgramImageWrite(const Program& program, uint16_t* dest, uint32_t capacity) {
   ImageWriter out(dest, capacity);
-  WriteProgram(out);
+  WriteProgram(program, out);
   return out.Overflow() ? 0 : out.Position();
 }
 
-uint32_t ProgramImageWords() {
+uint32_t ProgramImageWords(const Program& program) {
   ImageWriter out(nullptr, 0);
-  WriteProgram(out);
+  WriteProgram(program, out);
   return out.Needed();
 }
 
-uint32_t NameWords(const std::string& name) {
+uint32_t ProgramImageNameWords(const std::string& name) {
   ImageWriter out(nullptr, 0);
   out.PutName(name);
   return out.Needed();
 }
 
-uint32_t ParameterWords(const DspParameter& param) {
+uint32_t ProgramImageParameterWords(const DspParameter& param) {
   ImageWriter out(nullptr, 0);
   WriteParameter(out, param);
   return out.Needed();
 }
 
 }  // namespace blocks
-
-void SaveBlockProgram() {
-  // Built in scratch space and copied only when complete, so a program too
-  // large for the area never reaches the selector and edit registers behind it.
-  static uint16_t scratch[HR_PROGRAM_IMAGE_WORDS];
-  const uint32_t n = blocks::WriteProgramImage(scratch, HR_PROGRAM_IMAGE_WORDS);
-  if (n == 0) return;
-  std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], scratch, n * sizeof(uint16_t));
-}

@@ -2,8 +2,8 @@
 
 #include "blocks/block_convert.h"
 #include "blocks/block_params.h"
-#include "blocks/byte_order.h"
 #include "blocks/global_signals.h"
+#include "device/register_words.h"
 #include "device/registers.h"
 
 namespace {
@@ -48,19 +48,19 @@ void DspValueDecimal::Process(DspSignalBus&, DspSignalBus& outputs) {
 DspValueGlobalInput::DspValueGlobalInput() {
   AddInputs(1);
   AddParameter(DspParameter(DspParameterType::String, kDefaultSignalName));  // kName
-  slot_ = blocks::ClaimGlobalSignal();
+  slot_ = blocks::GlobalSignalClaim();
 }
-DspValueGlobalInput::~DspValueGlobalInput() { blocks::ReleaseGlobalSignal(slot_); }
+DspValueGlobalInput::~DspValueGlobalInput() { blocks::GlobalSignalRelease(slot_); }
 bool DspValueGlobalInput::ApplyParameter(int32_t index, const DspParameter& param) {
   const bool stored = StoreParameter(index, param);
   if (stored && static_cast<uint32_t>(index) == kName && param.GetString() != nullptr) {
-    blocks::SetGlobalSignalName(slot_, *param.GetString());
+    blocks::GlobalSignalRename(slot_, *param.GetString());
   }
   return stored;
 }
 void DspValueGlobalInput::Process(DspSignalBus& inputs, DspSignalBus&) {
   double v = 0.0;
-  blocks::PublishGlobalSignal(slot_, inputs.GetValue(0, v) ? &v : nullptr);
+  blocks::GlobalSignalPublish(slot_, inputs.GetValue(0, v) ? &v : nullptr);
 }
 
 DspValueGlobalOutput::DspValueGlobalOutput() {
@@ -73,7 +73,7 @@ bool DspValueGlobalOutput::ApplyParameter(int32_t index, const DspParameter& par
 }
 void DspValueGlobalOutput::Process(DspSignalBus&, DspSignalBus& outputs) {
   double v = 0.0;
-  if (blocks::FindGlobalSignal(blocks::ParamText(*this, kName), v)) outputs.SetValue(0, v);
+  if (blocks::GlobalSignalFind(blocks::ParamText(*this, kName), v)) outputs.SetValue(0, v);
 }
 
 DspValueUserVarBitSet::DspValueUserVarBitSet() {
@@ -122,7 +122,7 @@ void DspValueUserVarRead::Process(DspSignalBus&, DspSignalBus& outputs) {
   } else if (IsFloatFormat(format) && n < 99) {
     const uint32_t pair = (static_cast<uint32_t>(dev_registers_user_var_get(var)) << 16) |
                           dev_registers_user_var_get(static_cast<uint16_t>(n + 1));
-    const uint32_t bits = ConvertByteOrder32(pair, format - kUserVarFloatOrder0);
+    const uint32_t bits = dev_register_words_byte_order32(pair, format - kUserVarFloatOrder0);
     outputs.SetValue(0, static_cast<double>(blocks::FloatFromBits(bits)));
   }
 }
@@ -144,7 +144,8 @@ void DspValueUserVarWrite::Process(DspSignalBus& inputs, DspSignalBus&) {
   if (format == kUserVarUnsigned16 || format == kUserVarSigned16) {
     dev_registers_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(blocks::TruncToInt32(v)));
   } else if (IsFloatFormat(format) && n < 98) {
-    const uint32_t bits = ConvertByteOrder32(blocks::FloatBits(blocks::ToSingle(v)), format - kUserVarFloatOrder0);
+    const uint32_t single = blocks::FloatBits(blocks::ToSingle(v));
+    const uint32_t bits = dev_register_words_byte_order32(single, format - kUserVarFloatOrder0);
     dev_registers_user_var_set(static_cast<uint16_t>(n), static_cast<uint16_t>(bits >> 16));
     dev_registers_user_var_set(static_cast<uint16_t>(n + 1), static_cast<uint16_t>(bits));
   }

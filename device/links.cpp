@@ -1,15 +1,15 @@
 #include "device/links.h"
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "ui/ui.h"
 
-void dev_links_program_load(const uint16_t* image) { LoadBlockProgram(image); }
+void dev_links_program_load(const uint16_t* image) { blocks::Program::Device().Load(image); }
 
-void dev_links_program_unload() { UnloadBlockProgram(); }
+void dev_links_program_unload() { blocks::Program::Device().Unload(); }
 
-void dev_links_program_tick(uint64_t tick) { TickBlockProgram(tick); }
+void dev_links_program_tick(uint64_t tick) { blocks::Program::Device().Tick(tick); }
 
-void dev_links_heap_total(uint32_t bytes) { SetHeapUsage(static_cast<int32_t>(bytes)); }
+void dev_links_heap_total(uint32_t bytes) { blocks::Program::Device().SetHeapUsage(static_cast<int32_t>(bytes)); }
 
 // The user interface.
 void dev_links_picture_driver_start() { lvport_fs_init(); }

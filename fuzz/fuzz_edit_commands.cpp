@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "device/registers.h"
 #include "fuzz/fuzz_input.h"
 #include "tests/blocks/program_builder.h"
@@ -31,11 +31,11 @@ const std::vector<uint16_t> kSeedImage = SeedImage();
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
   std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
   std::memset(dev_input_regs, 0, sizeof dev_input_regs);
   std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], kSeedImage.data(), kSeedImage.size() * sizeof(uint16_t));
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
   fuzzin::Reader in(data, size);
   uint64_t tick = 0;
   while (!in.Done()) {
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (in.Byte() & 1) dev_holding_regs[HR_EDIT_DATA + words] = 0;  // often a terminated text
     dev_holding_regs[HR_EDIT_COMMAND] = in.Byte();
     const uint32_t passes = 1 + in.Byte() % 3;
-    for (uint32_t p = 0; p < passes; ++p, tick += 100) TickBlockProgram(tick);
+    for (uint32_t p = 0; p < passes; ++p, tick += 100) blocks::Program::Device().Tick(tick);
   }
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "ui/ui_config.h"
 
+#include "device/register_words.h"
 #include "device/registers.h"
 #include "ui/ui_refresh.h"
 
@@ -241,13 +242,5 @@ uint16_t ui_current_page() {
 }
 
 uint16_t ui_packed_text_copy(char* out, const uint16_t* words, uint16_t max_words) {
-  uint16_t n = 0;
-  while (n < max_words) {
-    uint16_t word = words[n];
-    out[2 * n] = static_cast<char>(word & 0xFFu);
-    out[2 * n + 1] = static_cast<char>(word >> 8);
-    ++n;
-    if ((word >> 8) == 0) break;
-  }
-  return n;
+  return static_cast<uint16_t>(dev_register_words_copy_text(out, words, max_words));
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "blocks/byte_order.h"
 #include "device/c_locale.h"
+#include "device/register_words.h"
 #include "device/registers.h"
 #include "device/sensors.h"
 #include "device/tick.h"
@@ -113,7 +113,7 @@ bool NumberText(const ui_widget* w, LabelText* t) {
     value = static_cast<float>(static_cast<int16_t>(v));
   } else {
     if (e[UI_EL_VAR] >= 99) return false;
-    uint32_t bits = ConvertByteOrder32(static_cast<uint32_t>(v) << 16 | *ui_element_var(e, 1), static_cast<int32_t>(type - 2u));
+    uint32_t bits = dev_register_words_byte_order32(static_cast<uint32_t>(v) << 16 | *ui_element_var(e, 1), static_cast<int32_t>(type - 2u));
     std::memcpy(&value, &bits, sizeof value);
   }
   t->AddNumber(format, static_cast<double>(Divide(value, e[12])));

@@ -8,9 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "blocks/program_image.h"
-#include "blocks/program_manager.h"
 #include "device/registers.h"
 #include "tests/blocks/large_program.h"
 
@@ -26,28 +25,28 @@ const std::vector<uint16_t>& FullImage() {
 
 void LoadFull() {
   const std::vector<uint16_t>& image = FullImage();
-  blocks::LoadBlockProgramWords(image.data(), static_cast<uint32_t>(image.size()));
+  blocks::Program::Device().Load(image.data(), static_cast<uint32_t>(image.size()));
 }
 
 void BM_Load(benchmark::State& state) {
   for (auto _ : state) LoadFull();
   state.counters["words"] = static_cast<double>(FullImage().size());
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 
 void BM_Pass(benchmark::State& state) {
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
   LoadFull();
   uint64_t tick = 0;
-  TickBlockProgram(tick);  // the first pass saves
+  blocks::Program::Device().Tick(tick);  // the first pass saves
   dev_holding_regs[HR_EDIT_CIRCUIT] = static_cast<uint16_t>(state.range(0));
   for (auto _ : state) {
     tick += 100;
     dev_holding_regs[0] = static_cast<uint16_t>(tick / 100 % 2);
-    TickBlockProgram(tick);
+    blocks::Program::Device().Tick(tick);
   }
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
 }
 // 0xFFFF: no circuit selected; 0: with the monitor of circuit 0.
 BENCHMARK(BM_Pass)->Arg(0xFFFF)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -57,13 +56,13 @@ void BM_Save(benchmark::State& state) {
   std::vector<uint16_t> out(2 * FullImage().size());
   uint32_t n = 0;
   for (auto _ : state) {
-    n = blocks::WriteProgramImage(out.data(), static_cast<uint32_t>(out.size()));
+    n = blocks::ProgramImageWrite(blocks::Program::Device(), out.data(), static_cast<uint32_t>(out.size()));
     benchmark::DoNotOptimize(out.data());
   }
   if (n != FullImage().size() || std::memcmp(out.data(), FullImage().data(), n * sizeof(uint16_t)) != 0) {
     state.SkipWithError("save does not reproduce the image");
   }
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
@@ -74,10 +73,10 @@ void BM_SaveIntoArea(benchmark::State& state) {
     state.SkipWithError("program does not fit the area");
     return;
   }
-  blocks::LoadBlockProgramWords(image.data(), static_cast<uint32_t>(image.size()));
-  for (auto _ : state) SaveBlockProgram();
+  blocks::Program::Device().Load(image.data(), static_cast<uint32_t>(image.size()));
+  for (auto _ : state) blocks::Program::Device().Save();
   state.counters["words"] = static_cast<double>(image.size());
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
 }
 BENCHMARK(BM_SaveIntoArea)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "engine/engine.h"
 #include "device/registers.h"
 #include "expr/expr.h"
@@ -83,24 +83,24 @@ void LoadThirty(uint16_t type, const blocktest::Param& param) {
     p.Wire(2, 0, static_cast<uint16_t>(10 + k), 1);
   }
   p.WriteToImageArea();
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
 }
 
 // Runs passes; `check` tells whether the blocks did their work.
 void RunPasses(benchmark::State& state, bool (*check)()) {
   uint64_t tick = 0;
-  TickBlockProgram(tick);  // the first pass also writes the image back
+  blocks::Program::Device().Tick(tick);  // the first pass also writes the image back
   for (auto _ : state) {
     tick += 100;
-    TickBlockProgram(tick);
+    blocks::Program::Device().Tick(tick);
   }
   if (!check()) state.SkipWithError("the blocks did not run");
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
 }
 
 bool Output0Valued() {
   double v = 0.0;
-  DspComponent* b = GetBlockCircuit(0)->GetComponentById(39);
+  DspComponent* b = blocks::Program::Device().Circuit(0)->GetComponentById(39);
   return b != nullptr && b->GetOutputSignal(0)->GetValue(v);
 }
 

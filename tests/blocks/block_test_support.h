@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "blocks/blocks.h"
+#include "blocks/program.h"
 #include "device/registers.h"
 #include "engine/engine.h"
 #include "tests/blocks/program_builder.h"
@@ -50,23 +50,23 @@ inline Value Evaluate0(DspComponent& block, const std::vector<Value>& inputs = {
 class BlockProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UnloadBlockProgram();
+    blocks::Program::Device().Unload();
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
     std::memset(dev_input_regs, 0, sizeof dev_input_regs);
   }
-  void TearDown() override { UnloadBlockProgram(); }
+  void TearDown() override { blocks::Program::Device().Unload(); }
 
   static void Load(const ProgramBuilder& p) {
     p.WriteToImageArea();
-    LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+    blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
   }
   static void LoadWords(const std::vector<uint16_t>& words) {
     ProgramBuilder::WriteImage(words);
-    LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+    blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
   }
 
   void Pass() {
-    TickBlockProgram(tick_);
+    blocks::Program::Device().Tick(tick_);
     tick_ += 100;
   }
   void Passes(int n) {
@@ -91,7 +91,7 @@ class BlockProgramTest : public ::testing::Test {
   }
 
   static DspComponent* Block(uint16_t circuit, uint16_t id) {
-    DspCircuit* c = GetBlockCircuit(circuit);
+    DspCircuit* c = blocks::Program::Device().Circuit(circuit);
     return c != nullptr ? c->GetComponentById(id) : nullptr;
   }
   static std::vector<uint16_t> MonitorWords() {

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "blocks/block_convert.h"
-#include "blocks/byte_order.h"
 
 namespace {
 
@@ -74,16 +73,6 @@ TEST(ConvertTest, SecondsAsMilliseconds) {
   EXPECT_EQ(SecondsToMs(0.3f), 300);
   EXPECT_EQ(SecondsToMs(2.0f), 2000);
   EXPECT_EQ(SecondsToMs(-0.0004f), 0);
-}
-
-TEST(ByteOrderTest, ModesReorderBytesAndAreTheirOwnInverse) {
-  struct Case { int32_t mode; uint32_t out; };
-  const Case cases[] = {{0, 0x11223344u}, {1, 0x44332211u}, {2, 0x22114433u},
-                        {3, 0x33441122u}, {7, 0x11223344u}, {-1, 0x11223344u}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(ConvertByteOrder32(0x11223344u, c.mode), c.out) << c.mode;
-    EXPECT_EQ(ConvertByteOrder32(c.out, c.mode), 0x11223344u) << c.mode;
-  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 class DeviceIoBlocksTest : public BlockProgramTest {
  protected:
   static std::unique_ptr<DspComponent> Make(uint16_t type, int32_t channel) {
-    std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(type));
+    std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(type));
     EXPECT_TRUE(b->SetParameter(1, DspParameter(DspParameterType::Int, channel)));
     return b;
   }
@@ -109,12 +109,12 @@ TEST_F(DeviceIoBlocksTest, InternalSensorSelectors) {
       {3, static_cast<double>(12.3f)}, {4, 10.0},  {5, 50.0}, {6, 40000.0}, {7, 0.0}, {-1, 0.0},
   };
   for (const Case& c : cases) {
-    std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(kInternalSensor));
+    std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(kInternalSensor));
     ASSERT_TRUE(b->SetParameter(0, DspParameter(DspParameterType::Int, c.selector)));
     EXPECT_EQ(Evaluate0(*b), c.out) << c.selector;
   }
   IR(IR_TEMPERATURE) = 215;
-  std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(kInternalSensor));
+  std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(kInternalSensor));
   ASSERT_TRUE(b->SetParameter(0, DspParameter(DspParameterType::Int, 1)));
   EXPECT_EQ(Evaluate0(*b), static_cast<double>(70.7f));
 }

@@ -31,8 +31,8 @@ TEST_F(MonitorTest, ReportsNewOutputValuesOfTheSelectedCircuit) {
 
 TEST_F(MonitorTest, ValuesFollowTheMaskInIncreasingOutputOrder) {
   Load(ProgramBuilder().Circuit(0));
-  ASSERT_TRUE(GetBlockCircuit(0)->AddComponent(new ProbeBlock(3, {2, 0}), 4));
-  ASSERT_TRUE(GetBlockCircuit(0)->AddComponent(new ProbeBlock(2, {1}), 5));
+  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->AddComponent(new ProbeBlock(3, {2, 0}), 4));
+  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->AddComponent(new ProbeBlock(2, {1}), 5));
   Select(0);
   Pass();
   std::vector<uint16_t> want{0, 4, 0x0005};
@@ -49,7 +49,7 @@ TEST_F(MonitorTest, ValuesFollowTheMaskInIncreasingOutputOrder) {
 TEST_F(MonitorTest, EachStoredValueIsReportedOnce) {
   Load(ProgramBuilder().Circuit(0).Block(1, kDecimal).Block(2, kInvert).Wire(1, 0, 2, 0));
   Pass();  // not monitored: the inverter's 0.0 stays new
-  ASSERT_TRUE(GetBlockCircuit(0)->DisconnectOutputFromInput(1, 0, 2, 0));
+  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->DisconnectOutputFromInput(1, 0, 2, 0));
   Select(0);
   Pass();  // the inverter stores nothing now, but its last value is still unreported
   EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{0, 1, 1, 0x0000, 0x3F80, 2, 1, 0x0000, 0x0000}));
@@ -74,7 +74,7 @@ TEST_F(MonitorTest, WholeEntriesOnlyWhileTheyFitTheInputRegisters) {
 
 TEST_F(MonitorTest, UnusedOrMissingSelectionWritesNothing) {
   Load(ProgramBuilder().Circuit(0).Block(1, kDecimal));
-  ASSERT_NE(CreateBlock(6, 1, kDecimal), nullptr);  // circuit 6 holds a block but is not used
+  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 1, kDecimal), nullptr);  // circuit 6 holds a block but is not used
   for (uint16_t selector : {6, 30, 0xFFFE}) {
     dev_input_regs[IR_MON_COUNT] = 77;
     dev_input_regs[IR_MON_DATA] = 88;
@@ -137,13 +137,13 @@ TEST_F(EditTest, EveryCommandChangesTheProgramAndTheSaveShowsIt) {
   want.Circuit(5, "Fifth");
   EXPECT_EQ(ImageAreaWords(), want.Words());
   // The running program follows at once: the global slot got the new name, deleted and cleared blocks are gone.
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, "Heat");
-  EXPECT_FALSE(blocks::GetGlobalSignalSlot(1).used);
-  EXPECT_FALSE(GetBlockCircuit(1)->IsUsed());
-  EXPECT_EQ(GetBlockCircuit(1)->GetComponentCount(), 0);
+  EXPECT_EQ(blocks::GlobalSignalAt(0).name, "Heat");
+  EXPECT_FALSE(blocks::GlobalSignalAt(1).used);
+  EXPECT_FALSE(blocks::Program::Device().Circuit(1)->IsUsed());
+  EXPECT_EQ(blocks::Program::Device().Circuit(1)->GetComponentCount(), 0);
   // And the saved image loads back to the same words.
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
-  SaveBlockProgram();
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), want.Words());
 }
 
@@ -181,7 +181,7 @@ TEST_F(EditTest, SetBlockParameterBuildsTheValueOfTheGivenType) {
 
 TEST_F(EditTest, BadArgumentsChangeNothingAndClearTheCommand) {
   Load(StartProgram());
-  SaveBlockProgram();
+  blocks::Program::Device().Save();
   const std::vector<uint16_t> image = ImageAreaWords();
   Select(0);
   Run(1, 1, kInvert, 0, 0);   // id taken
@@ -200,29 +200,30 @@ TEST_F(EditTest, BadArgumentsChangeNothingAndClearTheCommand) {
   Run(12);
   Run(0);
   Run(0xFFFF);
-  SaveBlockProgram();
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), image);
 }
 
 TEST_F(EditTest, ClearCircuitLeavesUnusedCircuitsAlone) {
   Load(StartProgram());
-  ASSERT_NE(CreateBlock(6, 1, kGlobalInput), nullptr);
+  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 1, kGlobalInput), nullptr);
   Select(0);
   Run(9, 6);
-  EXPECT_EQ(GetBlockCircuit(6)->GetComponentCount(), 1);
+  EXPECT_EQ(blocks::Program::Device().Circuit(6)->GetComponentCount(), 1);
   Run(9, 0);
-  EXPECT_EQ(GetBlockCircuit(0)->GetComponentCount(), 0);
-  EXPECT_FALSE(GetBlockCircuit(0)->IsUsed());
-  EXPECT_FALSE(blocks::GetGlobalSignalSlot(0).used);  // the publisher of circuit 0 is destroyed
+  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetComponentCount(), 0);
+  EXPECT_FALSE(blocks::Program::Device().Circuit(0)->IsUsed());
+  EXPECT_FALSE(blocks::GlobalSignalAt(0).used);  // the publisher of circuit 0 is destroyed
 }
 
 TEST_F(EditTest, CreateCircuitGivesAnEmptyCircuitNotMonitoredUntilSelected) {
   Load(StartProgram());
-  ASSERT_NE(CreateBlock(6, 1, kGlobalInput), nullptr);  // a block left in a circuit not in use
+  // A block left in a circuit not in use.
+  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 1, kGlobalInput), nullptr);
   Select(0);
   Run(7, 6);
-  EXPECT_TRUE(GetBlockCircuit(6)->IsUsed());
-  EXPECT_EQ(GetBlockCircuit(6)->GetComponentCount(), 0);
+  EXPECT_TRUE(blocks::Program::Device().Circuit(6)->IsUsed());
+  EXPECT_EQ(blocks::Program::Device().Circuit(6)->GetComponentCount(), 0);
   EXPECT_EQ(dev_input_regs[IR_MON_COUNT], 0);
   Pass();
   EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{0, 1, 1, 0x0000, 0x4000}));  // circuit 0 is still shown
@@ -232,17 +233,17 @@ TEST_F(EditTest, CreateCircuitGivesAnEmptyCircuitNotMonitoredUntilSelected) {
   EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{6, 4, 1, 0x0000, 0x3F80}));
   // On a circuit in use it clears the name and keeps the blocks.
   Run(7, 0);
-  EXPECT_EQ(GetBlockCircuit(0)->GetName(), "");
-  EXPECT_EQ(GetBlockCircuit(0)->GetComponentCount(), 3);
+  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetName(), "");
+  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetComponentCount(), 3);
 }
 
 TEST_F(EditTest, EditsOnACircuitNotInUseChangeNothing) {
   Load(StartProgram());
   // Blocks left in circuit 6, which is not in use, as if an edit had put them there.
-  ASSERT_NE(CreateBlock(6, 1, kDecimal), nullptr);
-  ASSERT_NE(CreateBlock(6, 2, kInvert), nullptr);
+  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 1, kDecimal), nullptr);
+  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 2, kInvert), nullptr);
   const float value = *Block(6, 1)->GetParameter(0)->GetFloat();
-  SaveBlockProgram();
+  blocks::Program::Device().Save();
   const std::vector<uint16_t> image = ImageAreaWords();
   Select(6);
   Run(1, 9, kInvert, 0, 0);  // AddBlock
@@ -255,7 +256,7 @@ TEST_F(EditTest, EditsOnACircuitNotInUseChangeNothing) {
   Run(10, 1, 6, 0);          // SetBlockParameter
   EditText("Sixth");
   Run(8, 6);                 // RenameCircuit
-  DspCircuit* c = GetBlockCircuit(6);
+  DspCircuit* c = blocks::Program::Device().Circuit(6);
   EXPECT_FALSE(c->IsUsed());
   EXPECT_EQ(c->GetName(), "");
   ASSERT_EQ(c->GetComponentCount(), 2);
@@ -265,7 +266,7 @@ TEST_F(EditTest, EditsOnACircuitNotInUseChangeNothing) {
   EXPECT_EQ(Block(6, 1)->GetPositionX(), 0);
   EXPECT_EQ(Block(6, 2)->GetInputWires().GetWireCount(), 0);
   EXPECT_EQ(*Block(6, 1)->GetParameter(0)->GetFloat(), value);
-  SaveBlockProgram();
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), image);
 }
 
@@ -300,14 +301,14 @@ TEST_F(EditTest, EditsThatWouldNotFitTheImageAreRefused) {
   EditText("Heating");
   Run(10, 1, 16, 0);         // SetBlockParameter, a longer text
 
-  DspCircuit* c = GetBlockCircuit(0);
+  DspCircuit* c = blocks::Program::Device().Circuit(0);
   EXPECT_EQ(c->GetComponentCount(), 3);
   EXPECT_EQ(Block(0, 9), nullptr);
   EXPECT_EQ(Block(0, 2)->GetName(), "");
   EXPECT_EQ(Block(0, 2)->GetInputWires().GetWireCount(), 0);
-  EXPECT_FALSE(GetBlockCircuit(5)->IsUsed());
+  EXPECT_FALSE(blocks::Program::Device().Circuit(5)->IsUsed());
   EXPECT_EQ(c->GetName(), "Main");
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, "G");
+  EXPECT_EQ(blocks::GlobalSignalAt(0).name, "G");
   // Edits that do not grow the program still run.
   Run(3, 2, 7, 8);           // MoveBlock
   EditValue(0x0000, 0x4090);
@@ -337,16 +338,16 @@ class DoublingTextBlock : public DspComponent {
 
 TEST_F(EditTest, ParameterStoredLargerThanGivenIsUndoneWhenItDoesNotFit) {
   Load(FullProgram(10));
-  ASSERT_TRUE(GetBlockCircuit(0)->AddComponent(new DoublingTextBlock(), 7));  // 8 words: 2 left
+  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->AddComponent(new DoublingTextBlock(), 7));  // 8 words: 2 left
   Select(0);
   EditText("abcd");  // 2 words more given, 4 more stored
   Run(10, 7, 16, 0);
   EXPECT_NE(*Block(0, 7)->GetParameter(0)->GetString(), "abcdabcd");
   // The old value, applied again, leaves a program that the save writes whole.
   dev_holding_regs[HR_PROGRAM_IMAGE] = 0;
-  SaveBlockProgram();
-  EXPECT_EQ(ImageAreaWords().size(), blocks::ProgramImageWords());
-  EXPECT_LE(blocks::ProgramImageWords(), HR_PROGRAM_IMAGE_WORDS);
+  blocks::Program::Device().Save();
+  EXPECT_EQ(ImageAreaWords().size(), blocks::ProgramImageWords(blocks::Program::Device()));
+  EXPECT_LE(blocks::ProgramImageWords(blocks::Program::Device()), HR_PROGRAM_IMAGE_WORDS);
 }
 
 TEST_F(EditTest, EditThatJustFitsTheImageIsMade) {
@@ -374,11 +375,11 @@ TEST_F(EditTest, CommandsWaitWhileNothingIsSelected) {
   Command(1, 9, kInvert, 0, 0);
   Pass();
   EXPECT_EQ(dev_holding_regs[HR_EDIT_COMMAND], 0);
-  for (uint16_t c = 0; c < kBlockCircuitCount; ++c) EXPECT_EQ(Block(c, 9), nullptr);
+  for (uint16_t c = 0; c < blocks::kBlockCircuitCount; ++c) EXPECT_EQ(Block(c, 9), nullptr);
   // Commands on circuit A1 still work.
   Command(7, 8);
   Pass();
-  EXPECT_TRUE(GetBlockCircuit(8)->IsUsed());
+  EXPECT_TRUE(blocks::Program::Device().Circuit(8)->IsUsed());
 }
 
 TEST_F(EditTest, EditTextWithoutItsEndIsRefused) {
@@ -389,12 +390,12 @@ TEST_F(EditTest, EditTextWithoutItsEndIsRefused) {
   Run(8, 0);
   Run(10, 3, 16, 0);
   EXPECT_EQ(Block(0, 1)->GetName(), "");
-  EXPECT_EQ(GetBlockCircuit(0)->GetName(), "Main");
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, "G");
+  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetName(), "Main");
+  EXPECT_EQ(blocks::GlobalSignalAt(0).name, "G");
   // The longest text the window holds is taken whole.
   dev_holding_regs[DEV_HOLDING_REG_COUNT - 1] = 0x0041;
   Run(8, 0);
-  EXPECT_EQ(GetBlockCircuit(0)->GetName(), std::string(2 * HR_EDIT_DATA_WORDS - 1, 'A'));
+  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetName(), std::string(2 * HR_EDIT_DATA_WORDS - 1, 'A'));
 }
 
 }  // namespace

@@ -47,13 +47,13 @@ TEST(BlockFactoryTest, TableNamesExactlyTheLibraryTypes) {
     EXPECT_STREQ(table[i].className, kAllTypes[i].second);
   }
   for (uint32_t t = 0; t <= 0xFFFF; ++t) {
-    const blocks::BlockTypeEntry* e = blocks::FindBlockType(static_cast<uint16_t>(t));
+    const blocks::BlockTypeEntry* e = blocks::BlockTypeFind(static_cast<uint16_t>(t));
     if (e != nullptr) {
       EXPECT_EQ(e->type, t);
     }
   }
-  EXPECT_EQ(blocks::FindBlockType(2), nullptr);
-  EXPECT_EQ(blocks::FindBlockType(212), nullptr);
+  EXPECT_EQ(blocks::BlockTypeFind(2), nullptr);
+  EXPECT_EQ(blocks::BlockTypeFind(212), nullptr);
 }
 
 // Shape of every available class: ports, parameter types and defaults in order.
@@ -78,7 +78,7 @@ TEST(BlockFactoryTest, AvailableClassesHaveTheirPortsAndParameters) {
       {185, 0, 1, {i0, DspParameter(T::Int, 1)}}, {186, 1, 0, {i0, DspParameter(T::Int, 1)}},
   };
   for (const Shape& s : shapes) {
-    std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(s.type));
+    std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(s.type));
     ASSERT_NE(b, nullptr) << s.type;
     EXPECT_EQ(b->GetTypeId(), s.type);
     EXPECT_EQ(b->GetInputCount(), s.in) << s.type;
@@ -103,7 +103,7 @@ TEST(BlockFactoryTest, AvailableClassesHaveTheirPortsAndParameters) {
     EXPECT_FALSE(b->SetParameter(0, DspParameter(T::Bool, 1)));
     EXPECT_FALSE(b->SetParameter(static_cast<int32_t>(s.params.size()), i0));
   }
-  blocks::ClearGlobalSignals(true);
+  blocks::GlobalSignalsClear(true);
 }
 
 TEST(BlockFactoryTest, UnbuiltClassesAreRefusedLikeUnknownNumbers) {
@@ -111,12 +111,12 @@ TEST(BlockFactoryTest, UnbuiltClassesAreRefusedLikeUnknownNumbers) {
   const blocks::BlockTypeEntry* table = blocks::BlockTypeTable(count);
   uint32_t available = 0;
   for (uint32_t i = 0; i < count; ++i) {
-    std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(table[i].type));
+    std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(table[i].type));
     EXPECT_EQ(b != nullptr, table[i].make != nullptr) << table[i].type;
     if (b) ++available;
   }
   EXPECT_GE(available, 26u);
-  blocks::ClearGlobalSignals(true);
+  blocks::GlobalSignalsClear(true);
 }
 
 class CreateBlockTest : public BlockProgramTest {
@@ -128,31 +128,33 @@ class CreateBlockTest : public BlockProgramTest {
 };
 
 TEST_F(CreateBlockTest, RefusesUnknownTypesMissingCircuitsAndTakenIds) {
-  DspCircuit* c = GetBlockCircuit(0);
-  for (uint16_t type : {2, 99, 212, 0xFFFF}) EXPECT_EQ(CreateBlock(0, 1, type), nullptr) << type;
+  DspCircuit* c = blocks::Program::Device().Circuit(0);
+  for (uint16_t type : {2, 99, 212, 0xFFFF}) {
+    EXPECT_EQ(blocks::Program::Device().CreateBlock(0, 1, type), nullptr) << type;
+  }
   EXPECT_EQ(c->GetComponentCount(), 0);
 
-  DspComponent* first = CreateBlock(0, 1, kGlobalInput);
+  DspComponent* first = blocks::Program::Device().CreateBlock(0, 1, kGlobalInput);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->GetId(), 1);
   EXPECT_EQ(first->GetTypeId(), kGlobalInput);
   EXPECT_EQ(first->GetParentCircuit(), c);
   // The refused block is destroyed and gives its global slot back.
-  EXPECT_EQ(CreateBlock(0, 1, kGlobalInput), nullptr);
+  EXPECT_EQ(blocks::Program::Device().CreateBlock(0, 1, kGlobalInput), nullptr);
   EXPECT_EQ(c->GetComponentCount(), 1);
   EXPECT_EQ(c->GetComponent(0), first);
-  EXPECT_FALSE(blocks::GetGlobalSignalSlot(1).used);
+  EXPECT_FALSE(blocks::GlobalSignalAt(1).used);
 
-  EXPECT_EQ(CreateBlock(30, 1, kAnd), nullptr);
-  EXPECT_EQ(CreateBlock(0xFFFF, 1, kAnd), nullptr);
+  EXPECT_EQ(blocks::Program::Device().CreateBlock(30, 1, kAnd), nullptr);
+  EXPECT_EQ(blocks::Program::Device().CreateBlock(0xFFFF, 1, kAnd), nullptr);
   // Any existing circuit takes blocks, used or not.
-  EXPECT_NE(CreateBlock(29, 7, kAnd), nullptr);
+  EXPECT_NE(blocks::Program::Device().CreateBlock(29, 7, kAnd), nullptr);
 }
 
 TEST(CreateBlockWithoutProgramTest, NoCircuitsNoBlocks) {
-  UnloadBlockProgram();
-  EXPECT_EQ(GetBlockCircuit(0), nullptr);
-  EXPECT_EQ(CreateBlock(0, 1, kAnd), nullptr);
+  blocks::Program::Device().Unload();
+  EXPECT_EQ(blocks::Program::Device().Circuit(0), nullptr);
+  EXPECT_EQ(blocks::Program::Device().CreateBlock(0, 1, kAnd), nullptr);
 }
 
 }  // namespace

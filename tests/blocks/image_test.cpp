@@ -12,74 +12,26 @@ namespace {
 
 using namespace blocktest;
 
-TEST(PackedTextTest, PackAndUnpack) {
-  struct Case { std::string text; std::vector<uint16_t> words; };
-  const Case cases[] = {
-      {"AB", {0x4241, 0x0000}}, {"ABC", {0x4241, 0x0043}}, {"", {0x0000}}, {"\xE4x", {0x78E4, 0x0000}},
-      {"a\xE4", {0xE461, 0x0000}},
-  };
-  for (const Case& c : cases) {
-    uint16_t words[8];
-    std::memset(words, 0xAA, sizeof words);
-    ASSERT_EQ(blocks::PackTextToWords(words, 8, c.text.c_str()), c.words.size()) << c.text;
-    EXPECT_EQ(std::vector<uint16_t>(words, words + c.words.size()), c.words) << c.text;
-    EXPECT_EQ(words[c.words.size()], 0xAAAA);
-    char text[16];
-    ASSERT_EQ(blocks::UnpackWordsToText(c.words.data(), static_cast<uint32_t>(c.words.size()), text, sizeof text),
-              c.words.size());
-    EXPECT_EQ(std::string(text), c.text);
-  }
-  // Every byte value 1..255 survives.
-  std::string all;
-  for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
-  std::vector<uint16_t> words(all.size() / 2 + 1);
-  ASSERT_EQ(blocks::PackTextToWords(words.data(), static_cast<uint32_t>(words.size()), all.c_str()), words.size());
-  EXPECT_EQ(words, PackText(all));
-  std::vector<char> text(2 * words.size());
-  ASSERT_EQ(blocks::UnpackWordsToText(words.data(), static_cast<uint32_t>(words.size()), text.data(),
-                                      static_cast<uint32_t>(text.size())),
-            words.size());
-  EXPECT_EQ(std::string(text.data()), all);
-}
-
-TEST(PackedTextTest, BoundsAreNeverCrossed) {
-  // Packing refuses a text that needs more words than there are, writing nothing.
-  uint16_t words[3] = {0x1111, 0x1111, 0x1111};
-  EXPECT_EQ(blocks::PackTextToWords(words, 2, "ABCD"), 0u);
-  EXPECT_EQ(words[0], 0x1111);
-  EXPECT_EQ(blocks::PackTextToWords(words, 3, "ABCD"), 3u);
-
-  // Unpacking stops at the words that exist and at the buffer's end.
-  const uint16_t unterminated[] = {0x4241, 0x4443, 0x0000};
-  char buf[8];
-  std::memset(buf, 'z', sizeof buf);
-  EXPECT_EQ(blocks::UnpackWordsToText(unterminated, 2, buf, sizeof buf), 0u);
-  EXPECT_EQ(buf[4], 'z');
-  EXPECT_EQ(blocks::UnpackWordsToText(unterminated, 3, buf, 4), 0u);
-  EXPECT_EQ(buf[4], 'z');
-  EXPECT_EQ(blocks::UnpackWordsToText(unterminated, 3, buf, 6), 3u);
-  // A zero low byte ends the text but not the words.
-  const uint16_t early[] = {0x4100, 0x0042};
-  EXPECT_EQ(blocks::UnpackWordsToText(early, 2, buf, sizeof buf), 2u);
-  EXPECT_STREQ(buf, "");
-}
-
 class ImageTest : public BlockProgramTest {};
 
 TEST_F(ImageTest, EmptyImageMarksCircuitZeroUsedAndSavesSixWords) {
   LoadWords({0});
-  ASSERT_NE(GetBlockCircuit(0), nullptr);
-  EXPECT_TRUE(GetBlockCircuit(0)->IsUsed());
-  EXPECT_EQ(GetBlockCircuit(0)->GetName(), "");
-  for (uint16_t i = 1; i < kBlockCircuitCount; ++i) EXPECT_FALSE(GetBlockCircuit(i)->IsUsed());
+  ASSERT_NE(blocks::Program::Device().Circuit(0), nullptr);
+  EXPECT_TRUE(blocks::Program::Device().Circuit(0)->IsUsed());
+  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetName(), "");
+  for (uint16_t i = 1; i < blocks::kBlockCircuitCount; ++i) {
+    EXPECT_FALSE(blocks::Program::Device().Circuit(i)->IsUsed());
+  }
   Pass();
   EXPECT_EQ(ImageAreaWords(), (std::vector<uint16_t>{5, 1, 0, 0xFFFF, 0, 0}));
 }
 
 TEST_F(ImageTest, ProgramWithoutUsedCircuitIsOneZero) {
   LoadWords({1, 0});
-  for (uint16_t i = 0; i < kBlockCircuitCount; ++i) EXPECT_FALSE(GetBlockCircuit(i)->IsUsed());
-  SaveBlockProgram();
+  for (uint16_t i = 0; i < blocks::kBlockCircuitCount; ++i) {
+    EXPECT_FALSE(blocks::Program::Device().Circuit(i)->IsUsed());
+  }
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), (std::vector<uint16_t>{1, 0}));
 }
 
@@ -104,17 +56,17 @@ ProgramBuilder CanonicalProgram() {
 TEST_F(ImageTest, SaveReproducesALoadedCanonicalImageWordForWord) {
   const ProgramBuilder p = CanonicalProgram();
   Load(p);
-  SaveBlockProgram();
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), p.Words());
   // The words of float 1.5: low word 0x0000, then 0x3FC0.
   const DspComponent* dec = Block(2, 1);
   ASSERT_NE(dec, nullptr);
   EXPECT_EQ(*dec->GetParameter(0)->GetFloat(), 1.5f);
   // And loading the saved image again reproduces it once more.
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
-  SaveBlockProgram();
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), p.Words());
-  EXPECT_EQ(GetBlockCircuit(2)->GetName(), "Heizung \xE4");
+  EXPECT_EQ(blocks::Program::Device().Circuit(2)->GetName(), "Heizung \xE4");
   EXPECT_EQ(Block(2, 3)->GetName(), "Relay");
   EXPECT_EQ(Block(7, 9)->GetPositionX(), 65535);
 }
@@ -129,7 +81,7 @@ TEST_F(ImageTest, LoaderPlacementAndWireOrderGiveTheSaverForm) {
       .Wire(1, 0, 5, 1)
       .Wire(1, 0, 5, 0);
   Load(p);
-  SaveBlockProgram();
+  blocks::Program::Device().Save();
   ProgramBuilder want;
   want.Circuit(0)
       .Block(5, kAnd)
@@ -155,7 +107,7 @@ TEST_F(ImageTest, BadRecordsAreSkippedAndTheRestIsRead) {
       .Wire(4, 0, 5, 0);
   p.Circuit(1, "Second").Block(1, kInvert);
   Load(p);
-  DspCircuit* c = GetBlockCircuit(0);
+  DspCircuit* c = blocks::Program::Device().Circuit(0);
   ASSERT_EQ(c->GetComponentCount(), 3);
   EXPECT_EQ(*Block(0, 3)->GetParameter(0)->GetFloat(), 1.0f);
   EXPECT_EQ(Block(0, 3)->GetTypeId(), kDecimal);
@@ -165,7 +117,7 @@ TEST_F(ImageTest, BadRecordsAreSkippedAndTheRestIsRead) {
   const DspWireBus& wires = Block(0, 5)->GetInputWires();
   ASSERT_EQ(wires.GetWireCount(), 1);
   EXPECT_EQ(wires.GetWire(0)->source, Block(0, 4));
-  EXPECT_EQ(GetBlockCircuit(1)->GetName(), "Second");
+  EXPECT_EQ(blocks::Program::Device().Circuit(1)->GetName(), "Second");
   EXPECT_NE(Block(1, 1), nullptr);
 }
 
@@ -173,8 +125,8 @@ TEST_F(ImageTest, IntegerParametersKeepTheirLow16Bits) {
   Load(ProgramBuilder().Circuit(0).Block(1, kUserVarRead, {Param::Int(0xFFFF), Param::Int(1)}));
   EXPECT_EQ(*Block(0, 1)->GetParameter(0)->GetInt(), 65535);  // widened without sign
   ASSERT_TRUE(Block(0, 1)->SetParameter(0, DspParameter(DspParameterType::Int, 70000)));
-  SaveBlockProgram();
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Save();
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
   EXPECT_EQ(*Block(0, 1)->GetParameter(0)->GetInt(), 4464);
 }
 
@@ -184,11 +136,11 @@ TEST_F(ImageTest, CircuitIndexOutsideTheTableIsReadPast) {
   p.Circuit(0xFFFF).Block(1, kAnd);
   p.Circuit(4, "Here").Block(8, kInvert);
   Load(p);
-  for (uint16_t i = 0; i < kBlockCircuitCount; ++i) {
-    EXPECT_EQ(GetBlockCircuit(i)->IsUsed(), i == 4) << i;
-    EXPECT_EQ(GetBlockCircuit(i)->GetComponentCount(), i == 4 ? 1 : 0) << i;
+  for (uint16_t i = 0; i < blocks::kBlockCircuitCount; ++i) {
+    EXPECT_EQ(blocks::Program::Device().Circuit(i)->IsUsed(), i == 4) << i;
+    EXPECT_EQ(blocks::Program::Device().Circuit(i)->GetComponentCount(), i == 4 ? 1 : 0) << i;
   }
-  EXPECT_EQ(GetBlockCircuit(4)->GetName(), "Here");
+  EXPECT_EQ(blocks::Program::Device().Circuit(4)->GetName(), "Here");
 }
 
 // Reads never leave the 10000-word area, even when the words behind it
@@ -210,14 +162,14 @@ TEST_F(ImageTest, RecordRunningPastTheAreaEndsTheLoad) {
   // the name, a parameter count, a wire count and a second circuit.
   const uint16_t behind[] = {0xFFFF, 0x0041, 0, 0, 5, 0xFFFF, 1, 1, kInvert, 0, 0, 0xFFFF, 0, 0};
   std::memcpy(&dev_holding_regs[HR_EDIT_CIRCUIT], behind, sizeof behind);
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
-  DspCircuit* c = GetBlockCircuit(0);
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  DspCircuit* c = blocks::Program::Device().Circuit(0);
   EXPECT_TRUE(c->IsUsed());
   EXPECT_EQ(c->GetName(), "Kept");
   ASSERT_EQ(c->GetComponentCount(), 2);
   EXPECT_EQ(*Block(0, 1)->GetParameter(0)->GetFloat(), 2.0f);
   EXPECT_EQ(Block(0, 3), nullptr);
-  EXPECT_FALSE(GetBlockCircuit(5)->IsUsed());
+  EXPECT_FALSE(blocks::Program::Device().Circuit(5)->IsUsed());
 }
 
 TEST_F(ImageTest, CountsReachingPastTheAreaStopAtItsEnd) {
@@ -229,7 +181,7 @@ TEST_F(ImageTest, CountsReachingPastTheAreaStopAtItsEnd) {
   words[3] = 0xFFFF;
   words[4] = 0xFFFF;
   LoadWords(words);
-  DspCircuit* c = GetBlockCircuit(0);
+  DspCircuit* c = blocks::Program::Device().Circuit(0);
   ASSERT_EQ(c->GetComponentCount(), 1);  // id 0, type 0, then refusals of the same id
   EXPECT_EQ(c->GetComponent(0)->GetTypeId(), kAnalogInput);
 }
@@ -242,7 +194,7 @@ TEST_F(ImageTest, ProgramTooLargeForTheAreaLeavesItUntouched) {
   const std::vector<uint16_t> area = AreaCopy();
   std::vector<uint16_t> behind(&dev_holding_regs[HR_EDIT_CIRCUIT], dev_holding_regs + DEV_HOLDING_REG_COUNT);
   for (uint16_t id = 0; id < 100; ++id) Block(0, id)->SetName(std::string(200, 'n'));  // 101 words each
-  SaveBlockProgram();
+  blocks::Program::Device().Save();
   EXPECT_EQ(AreaCopy(), area);
   EXPECT_EQ(std::vector<uint16_t>(&dev_holding_regs[HR_EDIT_CIRCUIT], dev_holding_regs + DEV_HOLDING_REG_COUNT),
             behind);
@@ -255,20 +207,20 @@ TEST_F(ImageTest, LongestTextThatFitsTheAreaSurvives) {
   p.Circuit(0).Block(1, kGlobalInput, {Param::Text(longest)});
   ASSERT_EQ(p.Words().size(), HR_PROGRAM_IMAGE_WORDS);
   Load(p);
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).name, longest);
-  SaveBlockProgram();
+  EXPECT_EQ(blocks::GlobalSignalAt(0).name, longest);
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), p.Words());
   // Two bytes more no longer fit: the area keeps the program as it was.
   ASSERT_TRUE(Block(0, 1)->SetParameter(0, DspParameter(DspParameterType::String, longest + "MM")));
-  SaveBlockProgram();
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), p.Words());
 }
 
 TEST_F(ImageTest, NameStartingWithTwoFFBytesIsSavedEmpty) {
   Load(ProgramBuilder().Circuit(0).Block(1, kInvert));
   Block(0, 1)->SetName("\xFF\xFFname");
-  GetBlockCircuit(0)->SetName("\xFF\xFF");
-  SaveBlockProgram();
+  blocks::Program::Device().Circuit(0)->SetName("\xFF\xFF");
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), ProgramBuilder().Circuit(0).Block(1, kInvert).Words());
 }
 

@@ -14,7 +14,7 @@ using namespace blocktest;
 constexpr Value X = std::nullopt;  // no value
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::MakeBlockOfType(type)); }
+std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::BlockTypeMake(type)); }
 
 struct GateCase {
   uint16_t type;

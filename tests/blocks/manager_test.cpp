@@ -31,7 +31,7 @@ TEST_F(ManagerTest, PassesRunAtMostOncePer100Ms) {
   for (const Call& c : calls) {
     dev_holding_regs[1] = ++marker;
     dev_holding_regs[2] = 0;
-    TickBlockProgram(c.tick);
+    blocks::Program::Device().Tick(c.tick);
     EXPECT_EQ(dev_holding_regs[2], c.runs ? marker : 0) << c.tick;
   }
 }
@@ -39,15 +39,15 @@ TEST_F(ManagerTest, PassesRunAtMostOncePer100Ms) {
 TEST_F(ManagerTest, FirstCallRunsAPassWhateverItsTick) {
   Load(CopyProgram());
   dev_holding_regs[1] = 9;
-  TickBlockProgram(123456789);
+  blocks::Program::Device().Tick(123456789);
   EXPECT_EQ(dev_holding_regs[2], 9);
 }
 
 TEST_F(ManagerTest, TickNearItsEndDoesNotWrapTheSchedule) {
   Load(CopyProgram());
-  TickBlockProgram(std::numeric_limits<uint64_t>::max() - 50);
+  blocks::Program::Device().Tick(std::numeric_limits<uint64_t>::max() - 50);
   dev_holding_regs[1] = 4;
-  TickBlockProgram(std::numeric_limits<uint64_t>::max() - 1);
+  blocks::Program::Device().Tick(std::numeric_limits<uint64_t>::max() - 1);
   EXPECT_EQ(dev_holding_regs[2], 0);
 }
 
@@ -61,10 +61,10 @@ TEST_F(ManagerTest, LoadSelectsNothingAndClearsTheCommand) {
 
 TEST_F(ManagerTest, UnusedCircuitsWithBlocksRunAndEmptyOnesAreSkipped) {
   Load(CopyProgram());
-  DspCircuit* spare = GetBlockCircuit(12);
+  DspCircuit* spare = blocks::Program::Device().Circuit(12);
   ASSERT_FALSE(spare->IsUsed());
-  ASSERT_NE(CreateBlock(12, 1, kDecimal), nullptr);
-  DspComponent* write = CreateBlock(12, 2, kUserVarWrite);
+  ASSERT_NE(blocks::Program::Device().CreateBlock(12, 1, kDecimal), nullptr);
+  DspComponent* write = blocks::Program::Device().CreateBlock(12, 2, kUserVarWrite);
   ASSERT_TRUE(write->SetParameter(0, DspParameter(DspParameterType::Int, 50)));
   ASSERT_TRUE(spare->ConnectOutputToInput(1, 0, 2, 0));
   Pass();
@@ -117,13 +117,13 @@ TEST_F(ManagerTest, ReloadedProgramIsNotSavedAgainUntilTheMonitorIsLeft) {
 TEST_F(ManagerTest, ReloadDestroysBlocksOfEveryCircuit) {
   Load(CopyProgram());
   ProbeBlock::live = 0;
-  ASSERT_TRUE(GetBlockCircuit(0)->AddComponent(new ProbeBlock(), 9));   // used circuit
-  ASSERT_TRUE(GetBlockCircuit(17)->AddComponent(new ProbeBlock(), 1));  // unused circuit
+  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->AddComponent(new ProbeBlock(), 9));   // used circuit
+  ASSERT_TRUE(blocks::Program::Device().Circuit(17)->AddComponent(new ProbeBlock(), 1));  // unused circuit
   ASSERT_EQ(ProbeBlock::live, 2);
   Load(CopyProgram());
   EXPECT_EQ(ProbeBlock::live, 0);
-  EXPECT_EQ(GetBlockCircuit(17)->GetComponentCount(), 0);
-  EXPECT_EQ(GetBlockCircuit(0)->GetComponentCount(), 2);
+  EXPECT_EQ(blocks::Program::Device().Circuit(17)->GetComponentCount(), 0);
+  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetComponentCount(), 2);
 }
 
 TEST_F(ManagerTest, HeapGaugeIsPercentOf33792BytesAndSaturates) {
@@ -133,17 +133,17 @@ TEST_F(ManagerTest, HeapGaugeIsPercentOf33792BytesAndSaturates) {
                         {33792, 100},   {100000, 295},   {-5000, 0xFFFF},       {std::numeric_limits<int32_t>::max(), 0xFFFF},
                         {23000000, 0xFFFF}};
   for (const Case& c : cases) {
-    SetHeapUsage(c.bytes);
+    blocks::Program::Device().SetHeapUsage(c.bytes);
     Pass();
     EXPECT_EQ(dev_input_regs[IR_HEAP_PERCENT], c.percent) << c.bytes;
   }
-  SetHeapUsage(100000);
-  EXPECT_EQ(GetHeapUsagePercent(), 295);
+  blocks::Program::Device().SetHeapUsage(100000);
+  EXPECT_EQ(blocks::Program::Device().HeapUsagePercent(), 295);
 }
 
 TEST_F(ManagerTest, WithoutAProgramPassesRunNothing) {
   dev_holding_regs[HR_PROGRAM_IMAGE] = 0x1234;
-  SetHeapUsage(33792);
+  blocks::Program::Device().SetHeapUsage(33792);
   Pass();
   EXPECT_EQ(dev_input_regs[IR_HEAP_PERCENT], 100);
   // The selector is still 0 from library load: it names no circuit, so nothing is saved yet.
@@ -154,9 +154,9 @@ TEST_F(ManagerTest, WithoutAProgramPassesRunNothing) {
 }
 
 TEST(ManagerNullImageTest, NullImageKeepsTheProgram) {
-  UnloadBlockProgram();
-  LoadBlockProgram(nullptr);
-  EXPECT_EQ(GetBlockCircuit(0), nullptr);
+  blocks::Program::Device().Unload();
+  blocks::Program::Device().Load(nullptr);
+  EXPECT_EQ(blocks::Program::Device().Circuit(0), nullptr);
 }
 
 }  // namespace

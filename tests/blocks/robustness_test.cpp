@@ -28,8 +28,8 @@ class RobustnessTest : public BlockProgramTest {
   // Program shape: circuits used, and per circuit the ids, types and wire count.
   static std::vector<uint32_t> Shape() {
     std::vector<uint32_t> shape;
-    for (uint16_t i = 0; i < kBlockCircuitCount; ++i) {
-      const DspCircuit* c = GetBlockCircuit(i);
+    for (uint16_t i = 0; i < blocks::kBlockCircuitCount; ++i) {
+      const DspCircuit* c = blocks::Program::Device().Circuit(i);
       shape.push_back(c->IsUsed());
       for (int32_t k = 0; k < c->GetComponentCount(); ++k) {
         const DspComponent* b = c->GetComponent(k);
@@ -75,7 +75,7 @@ TEST_F(RobustnessTest, RandomImagesLoadRunAndSaveWithinTheirAreas) {
     LoadWords(words);
     const std::vector<uint16_t> behind(&dev_holding_regs[HR_EDIT_CIRCUIT], dev_holding_regs + DEV_HOLDING_REG_COUNT);
     Passes(2);
-    SaveBlockProgram();
+    blocks::Program::Device().Save();
     ASSERT_EQ(std::vector<uint16_t>(&dev_holding_regs[HR_EDIT_CIRCUIT], dev_holding_regs + DEV_HOLDING_REG_COUNT),
               behind)
         << round;
@@ -83,11 +83,13 @@ TEST_F(RobustnessTest, RandomImagesLoadRunAndSaveWithinTheirAreas) {
     // (list positions may move on a reload, so sizes are compared).
     const std::vector<uint32_t> shape = Shape();
     const size_t savedSize = ImageAreaWords().size();
-    LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+    blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
     EXPECT_EQ(Shape().size(), shape.size()) << round;
-    SaveBlockProgram();
+    blocks::Program::Device().Save();
     EXPECT_EQ(ImageAreaWords().size(), savedSize) << round;
-    for (uint16_t i = 0; i < kBlockCircuitCount; ++i) blocksBuilt += GetBlockCircuit(i)->GetComponentCount();
+    for (uint16_t i = 0; i < blocks::kBlockCircuitCount; ++i) {
+      blocksBuilt += blocks::Program::Device().Circuit(i)->GetComponentCount();
+    }
   }
   EXPECT_GT(blocksBuilt, 500u);  // the rounds built real programs
 }
@@ -111,14 +113,14 @@ TEST_F(RobustnessTest, RandomEditCommandsKeepTheProgramConsistent) {
     ASSERT_LE(dev_input_regs[IR_MON_COUNT], IR_MON_DATA_WORDS);
   }
   size_t blocks = 0;
-  for (uint16_t i = 0; i < 4; ++i) blocks += GetBlockCircuit(i)->GetComponentCount();
+  for (uint16_t i = 0; i < 4; ++i) blocks += blocks::Program::Device().Circuit(i)->GetComponentCount();
   EXPECT_GT(blocks, 0u);
   Select(kNone);
   Pass();
   const std::vector<uint16_t> saved = ImageAreaWords();
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
-  SaveBlockProgram();
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Save();
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
   EXPECT_EQ(ImageAreaWords().size(), saved.size());
 }
 

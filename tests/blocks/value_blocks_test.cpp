@@ -18,7 +18,7 @@ class ValueBlocksTest : public BlockProgramTest {
  protected:
   // A block of the type with its integer parameters 0 and 1 set.
   static std::unique_ptr<DspComponent> Make(uint16_t type, int32_t p0, int32_t p1) {
-    std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(type));
+    std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(type));
     EXPECT_TRUE(b->SetParameter(0, DspParameter(DspParameterType::Int, p0)));
     EXPECT_TRUE(b->SetParameter(1, DspParameter(DspParameterType::Int, p1)));
     return b;
@@ -178,7 +178,7 @@ TEST_F(ValueBlocksTest, GlobalSignalLosesValueWhenPublisherInputHasNone) {
   ASSERT_EQ(dev_holding_regs[20], 7);
   ASSERT_EQ(dev_holding_regs[21], 7);
   // Cut the publisher's input: the later reader loses the value at once, the earlier one a pass later.
-  ASSERT_TRUE(GetBlockCircuit(0)->DisconnectOutputFromInput(6, 0, 3, 0));
+  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->DisconnectOutputFromInput(6, 0, 3, 0));
   dev_holding_regs[20] = dev_holding_regs[21] = 0;
   Pass();
   EXPECT_EQ(dev_holding_regs[20], 7);
@@ -186,8 +186,8 @@ TEST_F(ValueBlocksTest, GlobalSignalLosesValueWhenPublisherInputHasNone) {
   dev_holding_regs[20] = 0;
   Pass();
   EXPECT_EQ(dev_holding_regs[20], 0);
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(0).value, 7.0);  // value kept, not valid
-  EXPECT_FALSE(blocks::GetGlobalSignalSlot(0).valid);
+  EXPECT_EQ(blocks::GlobalSignalAt(0).value, 7.0);  // value kept, not valid
+  EXPECT_FALSE(blocks::GlobalSignalAt(0).valid);
 }
 
 TEST_F(ValueBlocksTest, DefaultNamesMeetAndLowestValidSlotWins) {
@@ -205,7 +205,7 @@ TEST_F(ValueBlocksTest, DefaultNamesMeetAndLowestValidSlotWins) {
   // Renaming moves the slot's name; a reader of the old name falls to the next publisher.
   ASSERT_TRUE(second.SetParameter(0, DspParameter(DspParameterType::String, "Other")));
   EXPECT_EQ(Evaluate0(reader), std::nullopt);
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(1).name, "Other");
+  EXPECT_EQ(blocks::GlobalSignalAt(1).name, "Other");
 }
 
 TEST_F(ValueBlocksTest, GlobalSlotsAreLimitedAndFreedByDestruction) {
@@ -222,7 +222,7 @@ TEST_F(ValueBlocksTest, GlobalSlotsAreLimitedAndFreedByDestruction) {
   EXPECT_EQ(Evaluate0(reader), std::nullopt);
   // A freed slot is claimed by the next new block, not by the one without a slot.
   publishers[5].reset();
-  EXPECT_FALSE(blocks::GetGlobalSignalSlot(5).used);
+  EXPECT_FALSE(blocks::GlobalSignalAt(5).used);
   DspValueGlobalInput late;
   EXPECT_EQ(late.GetSlotIndex(), 5u);
   EXPECT_EQ(extra.GetSlotIndex(), 100u);
@@ -241,8 +241,8 @@ TEST_F(ValueBlocksTest, ProgramLoadFreesSlotsAndNumbersThemAgain) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(a->GetSlotIndex(), 0u);
   EXPECT_EQ(b->GetSlotIndex(), 1u);
-  EXPECT_EQ(blocks::GetGlobalSignalSlot(1).name, "B");
-  EXPECT_FALSE(blocks::GetGlobalSignalSlot(2).used);
+  EXPECT_EQ(blocks::GlobalSignalAt(1).name, "B");
+  EXPECT_FALSE(blocks::GlobalSignalAt(2).used);
   DspValueGlobalInput next;
   EXPECT_EQ(next.GetSlotIndex(), 2u);
 }

@@ -20,7 +20,7 @@ enum ButtonType : uint16_t {
   kLongPress = 12,
 };
 
-std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::MakeBlockOfType(type)); }
+std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::BlockTypeMake(type)); }
 
 void SetFloat(DspComponent& b, int32_t index, float v) {
   ASSERT_TRUE(b.SetParameter(index, DspParameter(DspParameterType::Float, v)));

@@ -35,7 +35,7 @@ std::vector<Value> Passes(DspRegPI& pi, int passes, Value actual, Value setpoint
 }
 
 TEST(RegPITest, PortsParametersAndInitialState) {
-  std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(kRegPI));
+  std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(kRegPI));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->GetInputCount(), 2);
   EXPECT_EQ(b->GetOutputCount(), 1);

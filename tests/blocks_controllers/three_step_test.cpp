@@ -53,7 +53,7 @@ std::unique_ptr<DspControl3Step> Instant() {
 }
 
 TEST(Control3StepTest, PortsParametersAndInitialState) {
-  std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(kControl3Step));
+  std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(kControl3Step));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->GetInputCount(), 2);
   EXPECT_EQ(b->GetOutputCount(), 3);

@@ -33,7 +33,7 @@ enum RtuType : uint16_t {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::MakeBlockOfType(type)); }
+std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::BlockTypeMake(type)); }
 
 bool SetInt(DspComponent& b, int32_t index, int32_t v) { return b.SetParameter(index, DspParameter(T::Int, v)); }
 bool SetFloat(DspComponent& b, int32_t index, float v) { return b.SetParameter(index, DspParameter(T::Float, v)); }
@@ -401,7 +401,7 @@ TEST_F(RtuProgramTest, LoadTakesSlotsInCreationOrderAndReloadFreesThemFirst) {
   LoadWords({0});
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
   Load(Program());
-  UnloadBlockProgram();
+  blocks::Program::Device().Unload();
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
 }
 

@@ -21,7 +21,7 @@ using Octets = std::array<uint8_t, 4>;
 
 constexpr uint16_t kTcpTypes[] = {200, 201, 202, 203, 204, 205, 206, 210, 211};
 
-std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::MakeBlockOfType(type)); }
+std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspComponent>(blocks::BlockTypeMake(type)); }
 
 // The address and port every TCP class keeps.
 template <typename Block>
@@ -84,7 +84,7 @@ TEST_F(TcpBlockTest, EachBlockHasItsPortsParametersAndDefaultAddress) {
       {211, 0, 1, with(read, {i0, i3})},
   };
   Octets expected{};
-  ASSERT_TRUE(ParseIpv4(blocks::kModbusTcpDefaultAddress, expected.data()));
+  ASSERT_TRUE(blocks::ModbusTcpParseIpv4(blocks::kModbusTcpDefaultAddress, expected.data()));
   EXPECT_EQ(expected[0], 192);  // a private network address
   EXPECT_EQ(expected[1], 168);
   for (const auto& s : shapes) {
@@ -160,12 +160,12 @@ TEST_F(TcpBlockTest, AddressTextIsScannedLikeFourUnsignedNumbers) {
   };
   for (const auto& c : cases) {
     Octets out{9, 9, 9, 9};
-    EXPECT_EQ(ParseIpv4(c.text, out.data()), c.accepted) << c.text;
+    EXPECT_EQ(blocks::ModbusTcpParseIpv4(c.text, out.data()), c.accepted) << c.text;
     const Octets want = c.accepted ? c.octets : Octets{9, 9, 9, 9};
     EXPECT_EQ(out, want) << c.text;
   }
   Octets out{9, 9, 9, 9};
-  EXPECT_FALSE(ParseIpv4(nullptr, out.data()));
+  EXPECT_FALSE(blocks::ModbusTcpParseIpv4(nullptr, out.data()));
 }
 
 TEST_F(TcpBlockTest, AppliedAddressAndPortUpdateTheBlock) {
@@ -201,8 +201,8 @@ TEST_F(TcpBlockTest, LoadedProgramAppliesTheStoredAddressAndSavesTheParameters) 
   EXPECT_EQ(Address(*Block(0, 2)).second, 503);
   Pass();  // the first pass writes the program back, every parameter included
   const std::vector<uint16_t> saved = ImageAreaWords();
-  LoadBlockProgram(&dev_holding_regs[HR_PROGRAM_IMAGE]);
-  SaveBlockProgram();
+  blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
+  blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), saved);
   EXPECT_EQ(Address(*Block(0, 1)), std::make_pair(Octets{10, 1, 2, 3}, uint16_t{1502}));
   EXPECT_EQ(*Block(0, 2)->GetParameter(0)->GetString(), "10.1.2.300");

@@ -303,15 +303,15 @@ TEST_F(Script, AliasWithoutAPlaceInTheProgramDoesNothing) {
   EXPECT_EQ(StepA1(loose, {3.0}), Value(0.0));
 }
 
-TEST_F(Script, FindScriptBlockByState) {
+TEST_F(Script, LuaBlockFindByState) {
   DspScriptLuaE8A4* first = Make("function onTimer100ms() end");
   DspScriptLuaE8A4* second = Make("function onTimer100ms() end");
   ASSERT_TRUE(first && second);
-  EXPECT_EQ(FindScriptBlock(first->GetLuaState()), first);
-  EXPECT_EQ(FindScriptBlock(second->GetLuaState()), second);
-  EXPECT_EQ(FindScriptBlock(nullptr), nullptr);
+  EXPECT_EQ(blocks::LuaBlockFind(first->GetLuaState()), first);
+  EXPECT_EQ(blocks::LuaBlockFind(second->GetLuaState()), second);
+  EXPECT_EQ(blocks::LuaBlockFind(nullptr), nullptr);
   DspScriptLuaE8A4 loose;
-  EXPECT_EQ(FindScriptBlock(loose.GetLuaState()), nullptr);
+  EXPECT_EQ(blocks::LuaBlockFind(loose.GetLuaState()), nullptr);
 }
 
 TEST_F(Script, RunsInALoadedProgram) {
@@ -377,7 +377,7 @@ TEST_F(Script, FullMemoryDuringAliasesAndGlobalsIsContained) {
   }
 }
 
-TEST(ScriptLuaAlloc, InterpreterMemoryIsSeenByTheHeapGauge) {
+TEST(LuaBlockAlloc, InterpreterMemoryIsSeenByTheHeapGauge) {
   dev_heap_install([](uint32_t) {});
   DspScriptLuaE8A4 b;
   const uint32_t total = dev_heap_total();
@@ -385,27 +385,27 @@ TEST(ScriptLuaAlloc, InterpreterMemoryIsSeenByTheHeapGauge) {
   EXPECT_GE(total, static_cast<uint32_t>(b.GetAllocatedBytes()));
 }
 
-TEST(ScriptLuaAlloc, CapOf30000Bytes) {
+TEST(LuaBlockAlloc, CapOf30000Bytes) {
   int32_t total = 0;
-  void* a = ScriptLuaAlloc(&total, nullptr, LUA_TTABLE, 29990);  // the old size is a type tag
+  void* a = blocks::LuaBlockAlloc(&total, nullptr, LUA_TTABLE, 29990);  // the old size is a type tag
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(total, 29990);
-  void* b = ScriptLuaAlloc(&total, nullptr, LUA_TSTRING, 10);  // 30000 itself is allowed
+  void* b = blocks::LuaBlockAlloc(&total, nullptr, LUA_TSTRING, 10);  // 30000 itself is allowed
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(total, 30000);
-  EXPECT_EQ(ScriptLuaAlloc(&total, nullptr, 0, 1), nullptr);
-  EXPECT_EQ(ScriptLuaAlloc(&total, b, 10, 11), nullptr);
+  EXPECT_EQ(blocks::LuaBlockAlloc(&total, nullptr, 0, 1), nullptr);
+  EXPECT_EQ(blocks::LuaBlockAlloc(&total, b, 10, 11), nullptr);
   EXPECT_EQ(total, 30000);
-  EXPECT_EQ(ScriptLuaAlloc(&total, nullptr, 0, static_cast<size_t>(-1)), nullptr);
+  EXPECT_EQ(blocks::LuaBlockAlloc(&total, nullptr, 0, static_cast<size_t>(-1)), nullptr);
   std::memset(a, 0x5A, 100);
-  a = ScriptLuaAlloc(&total, a, 29990, 100);  // shrinking keeps the contents
+  a = blocks::LuaBlockAlloc(&total, a, 29990, 100);  // shrinking keeps the contents
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(static_cast<unsigned char*>(a)[99], 0x5A);
   EXPECT_EQ(total, 110);
-  EXPECT_EQ(ScriptLuaAlloc(&total, a, 100, 0), nullptr);
-  EXPECT_EQ(ScriptLuaAlloc(&total, b, 10, 0), nullptr);
+  EXPECT_EQ(blocks::LuaBlockAlloc(&total, a, 100, 0), nullptr);
+  EXPECT_EQ(blocks::LuaBlockAlloc(&total, b, 10, 0), nullptr);
   EXPECT_EQ(total, 0);
-  EXPECT_EQ(ScriptLuaAlloc(&total, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(blocks::LuaBlockAlloc(&total, nullptr, 0, 0), nullptr);
   EXPECT_EQ(total, 0);
 }
 

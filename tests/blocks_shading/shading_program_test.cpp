@@ -38,7 +38,7 @@ TEST(ShadingBlocksTest, FactoryBuildsEachTypeWithItsPortsAndDefaults) {
       {kActuator3p, 1, 3, {120.0f, 2.0f, 100.0f}},
   };
   for (const Shape& s : shapes) {
-    std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(s.type));
+    std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(s.type));
     ASSERT_NE(b, nullptr) << s.type;
     EXPECT_EQ(b->GetTypeId(), s.type);
     EXPECT_EQ(b->GetInputCount(), s.in) << s.type;
@@ -116,7 +116,7 @@ TEST(ShadingBlocksTest, HostileInputsAndParametersKeepOutputsFinite) {
   std::mt19937 rng(20240611u);
   for (const Kind& kind : kinds) {
     for (int round = 0; round < 40; ++round) {
-      std::unique_ptr<DspComponent> b(blocks::MakeBlockOfType(kind.type));
+      std::unique_ptr<DspComponent> b(blocks::BlockTypeMake(kind.type));
       ASSERT_NE(b, nullptr);
       for (int pass = 0; pass < 400; ++pass) {
         if (rng() % 50 == 0) {

@@ -45,7 +45,7 @@ class TimeBlocksTest : public BlockProgramTest {
   }
 
   static std::unique_ptr<DspComponent> Make(uint16_t type) {
-    return std::unique_ptr<DspComponent>(blocks::MakeBlockOfType(type));
+    return std::unique_ptr<DspComponent>(blocks::BlockTypeMake(type));
   }
   static std::unique_ptr<DspComponent> Delay(uint16_t type, float seconds) {
     std::unique_ptr<DspComponent> b = Make(type);

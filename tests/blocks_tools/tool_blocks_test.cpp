@@ -37,7 +37,7 @@ enum ToolType : uint16_t {
 };
 
 std::unique_ptr<DspComponent> Make(uint16_t type) {
-  return std::unique_ptr<DspComponent>(blocks::MakeBlockOfType(type));
+  return std::unique_ptr<DspComponent>(blocks::BlockTypeMake(type));
 }
 
 // Equal values, both without a value, or both NaN.
