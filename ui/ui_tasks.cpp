@@ -63,10 +63,35 @@ void drop_widget_request() {
   ui_pending_event_data = nullptr;
 }
 
+// The page on display since the last build, or -1 when none has been built since the
+// start; and the page whose code was entered last, which the next build may show.
+int32_t shown_page = -1;
+int32_t granted_page = -1;
+
+// A page with an access code is shown only after its code was entered, however the page
+// register was changed: a change that the page refresh did not see (made while another
+// screen or a dialog showed) is held back here as the refresh holds it back, the page
+// register going back to the page shown and the code being asked for.
+void hold_back_page_change() {
+  if (ui_page_count == 0 || shown_page < 0) return;
+  int32_t requested = hr(HR_UI_PAGE) % ui_page_count;
+  if (requested == shown_page || requested == granted_page) return;
+  const uint16_t* record = ui_page_records[requested];
+  uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
+  if (code == 0) return;
+  ui_required_code.page = code;
+  ui_pending_page = static_cast<uint16_t>(requested);
+  ui_code_request_page = 1;
+  hr(HR_UI_PAGE) = static_cast<uint16_t>(shown_page);
+}
+
 void build() {
   drop_widget_request();
   ui_page_clear();
+  hold_back_page_change();
+  granted_page = -1;
   uint32_t n = ui_page_count != 0 ? hr(HR_UI_PAGE) % ui_page_count : 0;
+  shown_page = ui_page_count != 0 ? static_cast<int32_t>(n) : -1;
   if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_page_element_count(n) != 0) {
     ui_page_build();
     ui_refresh_fn = ui_page_refresh;
@@ -117,7 +142,10 @@ lv_event_code_t resend_code(lv_obj_t* target, const ui_widget* w) {
 void complete_code_request() {
   uint16_t entered = ui_code_accepted ? ui_entered_code : 0;
   if (entered != 0) {
-    if (ui_code_request_page && entered == ui_required_code.page) hr(HR_UI_PAGE) = ui_pending_page;
+    if (ui_code_request_page && entered == ui_required_code.page) {
+      hr(HR_UI_PAGE) = ui_pending_page;
+      granted_page = ui_pending_page;
+    }
     if (ui_code_request_widget && entered == ui_required_code.widget) {
       ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
       lv_obj_t* target = ui_pending_event_target;
@@ -160,6 +188,8 @@ void load(lv_obj_t* scr) {
 // button-matrix maps, the waiting code requests and the pointer's press.
 void drop_display_objects() {
   drop_widget_request();
+  shown_page = -1;
+  granted_page = -1;
   ui_code_request_page = 0;
   ui_required_code = {0, 0, 0};
   ui_value_dialog_widget = nullptr;
