@@ -1,7 +1,7 @@
 #include "ui/ui_config.h"
 
 #include "device/registers.h"
-#include "ui/ui_refresh.h"
+#include "ui/ui.h"
 
 uint16_t ui_page_count;
 uint16_t* ui_page_records[UI_MAX_PAGES];

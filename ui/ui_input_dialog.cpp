@@ -6,7 +6,7 @@
 #include "device/registers.h"
 #include "ui/ui_config.h"
 #include "ui/ui_flow_state.h"
-#include "ui/ui_translate.h"
+#include "ui/i18n.h"
 #include "ui/ui_widget_actions.h"
 
 static_assert(sizeof(ui_input_dialog) <= sizeof(lv_msgbox_t),

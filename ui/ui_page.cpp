@@ -5,7 +5,7 @@
 #include "device/registers.h"
 #include "device/tick.h"
 #include "ui/fonts/fonts.h"
-#include "ui/lvport_fs.h"
+#include "ui/lvport.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page_refresh.h"
 #include "ui/ui_widget_actions.h"
@@ -52,8 +52,8 @@ void ForEachAttr(const ui_widget* w, Fn use) {
 }
 
 void SetPicture(lv_obj_t* img, uint8_t number) {
-  char name[UI_PICTURE_NAME_SIZE];
-  ui_picture_name(name, number);
+  char name[LVPORT_PICTURE_NAME_SIZE];
+  lvport_picture_name(name, number);
   lv_img_set_src(img, name);
 }
 

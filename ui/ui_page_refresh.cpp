@@ -8,7 +8,7 @@
 #include "device/registers.h"
 #include "device/sensors.h"
 #include "device/tick.h"
-#include "ui/lvport_fs.h"
+#include "ui/lvport.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"
 
@@ -180,8 +180,8 @@ int32_t Signed(uint16_t v) { return static_cast<int16_t>(v); }
 bool Is(const ui_widget* w, const lv_obj_class_t* cls) { return w->obj != nullptr && lv_obj_check_type(w->obj, cls); }
 
 void SetPicture(lv_obj_t* img, uint8_t number) {
-  char name[UI_PICTURE_NAME_SIZE];
-  ui_picture_name(name, number);
+  char name[LVPORT_PICTURE_NAME_SIZE];
+  lvport_picture_name(name, number);
   lv_img_set_src(img, name);
 }
 

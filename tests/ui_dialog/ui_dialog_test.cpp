@@ -12,7 +12,16 @@
 #include "device/registers.h"
 #include "device/tick.h"
 #include "tests/gfx/gfx_test_util.h"
+#include "ui/i18n.h"
+#include "ui/i18n_phrases.h"
+#include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_config.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_widget_actions.h"
+#include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
 
 namespace {

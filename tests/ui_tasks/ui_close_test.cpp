@@ -9,7 +9,15 @@
 #include "device/tick.h"
 #include "gfx_test_util.h"
 #include "tests/ui/config_builder.h"
+#include "ui/i18n.h"
+#include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_config.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_widget_actions.h"
+#include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
 
 namespace {

@@ -1,18 +1,18 @@
-#include "ui/ui_tasks.h"
+#include "ui/ui.h"
 
 #include <initializer_list>
 
 #include "device/registers.h"
 #include "device/tick.h"
+#include "ui/i18n.h"
 #include "ui/ui_config.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
-#include "ui/ui_refresh.h"
-#include "ui/ui_settings.h"
-#include "ui/ui_translate.h"
+#include "ui/uiset.h"
 
+ui_refresh_fn_t ui_refresh_fn = nullptr;
 uint16_t ui_thread_lc = 0;
 uint16_t ui_timer_lc = 0;
 uint64_t ui_inactivity_deadline = UINT64_MAX;
@@ -235,9 +235,7 @@ void ui_init() {
   ui_code_request_widget = 0;
   ui_code_request_page = 0;
 
-  i18n_init(i18n_language_pack);
-  if (hr(HR_LANGUAGE) == 0) i18n_set_locale("en");
-  if (hr(HR_LANGUAGE) == 1) i18n_set_locale("de");
+  i18n_select_language(hr(HR_LANGUAGE));
 
   ui_thread_lc = 0;
   ui_timer_lc = 0;
@@ -328,7 +326,7 @@ int ui_thread(uint16_t* lc) {
         if (ui_screen_changed) {
           ui_screen_changed = 0;
           bool datetime = uiset_datetime_screen != nullptr && lv_scr_act() == uiset_datetime_screen;
-          ui_refresh_fn = datetime ? ui_datetime_screen_refresh : nullptr;
+          ui_refresh_fn = datetime ? uiset_datetime_screen_refresh : nullptr;
           break;
         }
         if (ui_settings_code_request) {
@@ -455,13 +453,4 @@ void ui_screen_gesture(lv_event_t* e) {
     default:
       break;
   }
-}
-
-lv_res_t lvport_event_send_with_user_data(lv_obj_t* obj, lv_event_code_t code, void* param, void* user_data) {
-  if (obj == nullptr) return LV_RES_OK;
-  // The dispatch hands every callback the user data it was registered with, so
-  // the given user data changes nothing a handler sees: the public send is the
-  // same event, deletion-safe, and works with any LVGL 8.3 build.
-  (void)user_data;
-  return lv_event_send(obj, code, param);
 }

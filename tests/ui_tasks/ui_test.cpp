@@ -10,9 +10,16 @@
 #include "device/tick.h"
 #include "gfx_test_util.h"
 #include "tests/ui/config_builder.h"
+#include "ui/i18n.h"
+#include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_config.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_widget_actions.h"
+#include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
-#include "ui/ui_tasks.h"
 
 namespace {
 
@@ -585,7 +592,7 @@ TEST_F(Tasks, SettingsFlow) {
   lv_scr_load(uiset_datetime_screen);
   ui_screen_changed = 1;
   Pass();
-  EXPECT_EQ(ui_refresh_fn, &ui_datetime_screen_refresh);
+  EXPECT_EQ(ui_refresh_fn, &uiset_datetime_screen_refresh);
   uiset_common_screen_create();
   lv_scr_load(uiset_common_screen);
   ui_screen_changed = 1;
@@ -615,10 +622,6 @@ TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
   Pass();
   EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
-}
-
-TEST_F(Tasks, EventSendWithoutObject) {
-  EXPECT_EQ(lvport_event_send_with_user_data(nullptr, LV_EVENT_CLICKED, nullptr, nullptr), LV_RES_OK);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "gfx_test_util.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"
-#include "ui/ui_settings.h"
-#include "ui/ui_translate.h"
+#include "ui/uiset.h"
+#include "ui/i18n.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ class Settings : public gfxtest::GfxTest {
     ui_settings_entry_request = 0;
     ui_settings_entry_kind = 0;
     ui_screen_changed = 0;
-    ui_datetime_next_ms = 0;
-    ui_language_select(0);
+    uiset_datetime_next_ms = 0;
+    i18n_select_language(0);
     g_now_ms = 1000000;
     dev_set_time_source_for_test(FakeTime);
     dev_tick_reset_for_test();
@@ -319,7 +319,7 @@ TEST_F(Settings, FrameFollowsTheLanguage) {
   };
   for (const Case& c : cases) {
     Hr(HR_LANGUAGE) = c.lang;
-    ui_language_select(c.lang);
+    i18n_select_language(c.lang);
     std::string close = c.close ? c.close : i18n_get_text("Close");
     std::string title = c.title ? c.title : i18n_get_text("Date / time settings");
     if (c.lang == 1) {
@@ -345,7 +345,7 @@ TEST_F(Settings, FrameFollowsTheLanguage) {
 TEST_F(Settings, HwInfoListsVersionVariantsAndSelfTests) {
   for (uint16_t lang : {0, 1}) {
     Hr(HR_LANGUAGE) = lang;
-    ui_language_select(lang);
+    i18n_select_language(lang);
     Show(uiset_hwinfo_screen_create, uiset_hwinfo_screen);
     std::vector<std::string> l = Labels(uiset_hwinfo_screen);
     EXPECT_TRUE(Has(l, "FW: v1 / HWID: 2625"));
@@ -386,24 +386,24 @@ TEST_F(Settings, DateTimeFieldsFollowTheClockEvery100ms) {
 
   dev_clock[DEV_CLOCK_SECOND] = 6;
   dev_clock[DEV_CLOCK_DAY] = 8;
-  ui_datetime_next_ms = dev_tick_ms() + 50;
-  ui_datetime_screen_refresh();  // not yet due
+  uiset_datetime_next_ms = dev_tick_ms() + 50;
+  uiset_datetime_screen_refresh();  // not yet due
   EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:05");
   g_now_ms += 50;
-  ui_datetime_screen_refresh();  // the tick has reached, not passed, the time
+  uiset_datetime_screen_refresh();  // the tick has reached, not passed, the time
   EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:05");
   g_now_ms += 1;
-  ui_datetime_screen_refresh();
+  uiset_datetime_screen_refresh();
   EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:06");
   EXPECT_STREQ(lv_textarea_get_text(uiset_date_textarea), "08/08/2026");
-  EXPECT_EQ(ui_datetime_next_ms, dev_tick_ms() + 100);
+  EXPECT_EQ(uiset_datetime_next_ms, dev_tick_ms() + 100);
 
   dev_clock[DEV_CLOCK_SECOND] = 7;
   g_now_ms += 100;
-  ui_datetime_screen_refresh();  // next_ms + 0: not passed
+  uiset_datetime_screen_refresh();  // next_ms + 0: not passed
   EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:06");
   g_now_ms += 1;
-  ui_datetime_screen_refresh();
+  uiset_datetime_screen_refresh();
   EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:07");
 
   // Once the screen is gone the refresh touches nothing.
@@ -411,7 +411,7 @@ TEST_F(Settings, DateTimeFieldsFollowTheClockEvery100ms) {
   EXPECT_EQ(uiset_date_textarea, nullptr);
   EXPECT_EQ(uiset_time_textarea, nullptr);
   g_now_ms += 500;
-  ui_datetime_screen_refresh();
+  uiset_datetime_screen_refresh();
 }
 
 TEST_F(Settings, DateTimeClicksAskForTheDialogOrTheCode) {
@@ -458,7 +458,7 @@ TEST_F(Settings, ModbusScreenStartsFromFixedValues) {
   };
   for (const Case& c : cases) {
     Hr(HR_LANGUAGE) = c.lang;
-    ui_language_select(c.lang);
+    i18n_select_language(c.lang);
     Show(uiset_modbus_slave_screen_create, uiset_modbus_screen);
     EXPECT_EQ(lv_spinbox_get_value(uiset_address_spinbox), 1);
     EXPECT_EQ(lv_obj_get_width(uiset_address_spinbox), 50);

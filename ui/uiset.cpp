@@ -1,4 +1,4 @@
-#include "ui/ui_settings.h"
+#include "ui/uiset.h"
 
 #include <cstring>
 
@@ -6,10 +6,10 @@
 #include "device/tick.h"
 #include "device/variant_texts.h"
 #include "ui/fonts/fonts.h"
-#include "ui/lvport_fs.h"
+#include "ui/lvport.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"
-#include "ui/ui_translate.h"
+#include "ui/i18n.h"
 
 lv_obj_t* uiset_common_screen = nullptr;
 lv_obj_t* uiset_hwinfo_screen = nullptr;
@@ -29,7 +29,7 @@ lv_obj_t* uiset_io_variant_label = nullptr;
 lv_obj_t* uiset_comm_variant_label = nullptr;
 
 lv_style_t uiset_style_ok;
-uint64_t ui_datetime_next_ms = 0;
+uint64_t uiset_datetime_next_ms = 0;
 
 namespace {
 
@@ -488,8 +488,8 @@ void uiset_picture_screen_create(uint32_t number) {
     uiset_discard(scr);
     return;
   }
-  char name[UI_PICTURE_NAME_SIZE];
-  ui_picture_name(name, static_cast<int32_t>(number));
+  char name[LVPORT_PICTURE_NAME_SIZE];
+  lvport_picture_name(name, static_cast<int32_t>(number));
   lv_img_set_src(img, name);
   lv_obj_center(img);
 }
@@ -506,10 +506,10 @@ void uiset_common_save() {
 
 void uiset_modbus_slave_save() {}
 
-void ui_datetime_screen_refresh() {
+void uiset_datetime_screen_refresh() {
   uint64_t now = dev_tick_ms();
-  if (now <= ui_datetime_next_ms) return;
-  ui_datetime_next_ms = now + 100;
+  if (now <= uiset_datetime_next_ms) return;
+  uiset_datetime_next_ms = now + 100;
   if (uiset_date_textarea != nullptr) uiset_update_field(uiset_date_textarea, true);
   if (uiset_time_textarea != nullptr) uiset_update_field(uiset_time_textarea, false);
 }

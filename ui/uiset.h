@@ -29,7 +29,7 @@ extern lv_obj_t* uiset_comm_variant_label;
 // Background of a self-test row that passed.
 extern lv_style_t uiset_style_ok;
 // Tick of the next update of the Date / time screen.
-extern uint64_t ui_datetime_next_ms;
+extern uint64_t uiset_datetime_next_ms;
 
 // When the pool has no room for a screen, its pointer stays none.
 void uiset_common_screen_create();
@@ -46,7 +46,7 @@ void uiset_common_save();
 void uiset_modbus_slave_save();
 
 // Refresh function while the Date / time screen shows: the date and time texts, every 100 ms.
-void ui_datetime_screen_refresh();
+void uiset_datetime_screen_refresh();
 
 // Event handlers.
 void uiset_common_gesture_cb(lv_event_t* e);
