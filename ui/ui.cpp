@@ -6,6 +6,7 @@
 #include "device/tick.h"
 #include "ui/i18n.h"
 #include "ui/ui_config.h"
+#include "ui/ui_element.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
@@ -43,7 +44,6 @@ enum : uint16_t {
   kSettingsEnd,
 };
 
-uint16_t& hr(uint32_t i) { return dev_holding_regs[i]; }
 
 bool exists(lv_obj_t* dialog) { return dialog != nullptr && lv_obj_is_valid(dialog); }
 
@@ -74,7 +74,7 @@ int32_t granted_page = -1;
 // register going back to the page shown and the code being asked for.
 void hold_back_page_change() {
   if (ui_page_count == 0 || shown_page < 0) return;
-  int32_t requested = hr(HR_UI_PAGE) % ui_page_count;
+  int32_t requested = dev_holding_regs[HR_UI_PAGE] % ui_page_count;
   if (requested == shown_page || requested == granted_page) return;
   const uint16_t* record = ui_page_records[requested];
   uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
@@ -82,7 +82,7 @@ void hold_back_page_change() {
   ui_required_code.page = code;
   ui_pending_page = static_cast<uint16_t>(requested);
   ui_code_request_page = 1;
-  hr(HR_UI_PAGE) = static_cast<uint16_t>(shown_page);
+  dev_holding_regs[HR_UI_PAGE] = static_cast<uint16_t>(shown_page);
 }
 
 void build() {
@@ -90,7 +90,7 @@ void build() {
   ui_page_clear();
   hold_back_page_change();
   granted_page = -1;
-  uint32_t n = ui_page_count != 0 ? hr(HR_UI_PAGE) % ui_page_count : 0;
+  uint32_t n = ui_page_count != 0 ? dev_holding_regs[HR_UI_PAGE] % ui_page_count : 0;
   shown_page = ui_page_count != 0 ? static_cast<int32_t>(n) : -1;
   if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_page_element_count(n) != 0) {
     ui_page_build();
@@ -120,7 +120,7 @@ lv_event_code_t resend_code(lv_obj_t* target, const ui_widget* w) {
   const lv_obj_class_t* cls = lv_obj_get_class(target);
   if (cls == &lv_btn_class || cls == &lv_obj_class) {
     const uint16_t* el = w->element;
-    uint16_t action = el != nullptr && UI_EL_FIELDS < 4u + el[UI_EL_FIXED_COUNT] ? el[UI_EL_FIELDS] : 0;
+    uint16_t action = el != nullptr ? ui_element_word(el, UI_BUTTON_ACTION) : 0;
     switch (action) {
       case 1:
         return LV_EVENT_RELEASED;
@@ -143,11 +143,11 @@ void complete_code_request() {
   uint16_t entered = ui_code_accepted ? ui_entered_code : 0;
   if (entered != 0) {
     if (ui_code_request_page && entered == ui_required_code.page) {
-      hr(HR_UI_PAGE) = ui_pending_page;
+      dev_holding_regs[HR_UI_PAGE] = ui_pending_page;
       granted_page = ui_pending_page;
     }
     if (ui_code_request_widget && entered == ui_required_code.widget) {
-      ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
+      ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
       lv_obj_t* target = ui_pending_event_target;
       ui_widget* w = ui_pending_event_data;
       if (target != nullptr && w != nullptr && lv_obj_is_valid(target)) {
@@ -224,7 +224,7 @@ void ui_init() {
     lv_obj_add_event_cb(ui_page_screen, ui_screen_gesture, LV_EVENT_GESTURE, nullptr);
   }
   if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]) && ui_page_screen != nullptr) {
-    lv_obj_set_style_bg_color(ui_page_screen, ui_color(hr(HR_SCREEN_COLOR)), LV_PART_MAIN | LV_STATE_DEFAULT);
+    lv_obj_set_style_bg_color(ui_page_screen, ui_element_color(dev_holding_regs[HR_SCREEN_COLOR]), LV_PART_MAIN | LV_STATE_DEFAULT);
   }
 
   ui_unlock_countdown = 0;
@@ -235,7 +235,7 @@ void ui_init() {
   ui_code_request_widget = 0;
   ui_code_request_page = 0;
 
-  i18n_select_language(hr(HR_LANGUAGE));
+  i18n_select_language(dev_holding_regs[HR_LANGUAGE]);
 
   ui_thread_lc = 0;
   ui_timer_lc = 0;
@@ -256,7 +256,7 @@ int ui_thread(uint16_t* lc) {
   for (;;) {
     switch (*lc) {
       case kStart:
-        if (hr(HR_INACTIVITY_S) != 0) ui_inactivity_deadline = dev_tick_ms() + hr(HR_INACTIVITY_S) * 1000ull;
+        if (dev_holding_regs[HR_INACTIVITY_S] != 0) ui_inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
         build();
         *lc = kWaitEvent;
         break;
@@ -272,7 +272,7 @@ int ui_thread(uint16_t* lc) {
         }
         if (inactive()) {
           ui_refresh_fn = nullptr;
-          uiset_picture_screen_create(hr(HR_STANDBY_PICTURE));
+          uiset_picture_screen_create(dev_holding_regs[HR_STANDBY_PICTURE]);
           load(uiset_picture_screen);
           *lc = kStandby;
           return 0;  // without a picture screen this is served again next pass, not in a loop
@@ -331,9 +331,9 @@ int ui_thread(uint16_t* lc) {
         }
         if (ui_settings_code_request) {
           ui_settings_code_request = 0;
-          if (hr(HR_ACCESS_CODE) == 0) break;  // nothing is protected: no dialog
+          if (dev_holding_regs[HR_ACCESS_CODE] == 0) break;  // nothing is protected: no dialog
           ui_dialog_countdown = kDialogSeconds;
-          ui_required_code.settings = hr(HR_ACCESS_CODE);
+          ui_required_code.settings = dev_holding_regs[HR_ACCESS_CODE];
           open_code_dialog();
           *lc = kSettingsCode;
           break;
@@ -357,7 +357,7 @@ int ui_thread(uint16_t* lc) {
         if (dialog_open(ui_code_dialog)) return 0;
         close_if_timed_out(ui_code_dialog);
         if (ui_code_accepted && ui_entered_code == ui_required_code.settings) {
-          ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
+          ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
         }
         ui_required_code.settings = 0;
         *lc = kSettings;
@@ -404,29 +404,29 @@ int ui_timer_thread(uint16_t* lc) {
 
 void ui_on_touch(uint32_t pressed) {
   if (pressed != 0) {
-    ui_inactivity_deadline = dev_tick_ms() + hr(HR_INACTIVITY_S) * 1000ull;
-    if (ui_unlock_countdown != 0) ui_unlock_countdown = hr(HR_UNLOCK_GRACE_S);
+    ui_inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
+    if (ui_unlock_countdown != 0) ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
     if (ui_settings_countdown != 0) ui_settings_countdown = kSettingsSeconds;
     if (ui_dialog_countdown != 0) ui_dialog_countdown = kDialogSeconds;
   }
-  if (hr(HR_INACTIVITY_S) == 0) ui_inactivity_deadline = UINT64_MAX;
+  if (dev_holding_regs[HR_INACTIVITY_S] == 0) ui_inactivity_deadline = UINT64_MAX;
 }
 
 void ui_screen_gesture(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
   lv_indev_t* indev = lv_indev_get_act();
   if (indev == nullptr) return;
-  bool paging = (hr(HR_SWIPE_PAGING) & 1u) != 0;
+  bool paging = (dev_holding_regs[HR_SWIPE_PAGING] & 1u) != 0;
   switch (lv_indev_get_gesture_dir(indev)) {
     case LV_DIR_LEFT:
-      if (paging && static_cast<int32_t>(hr(HR_UI_PAGE)) < static_cast<int32_t>(ui_page_count) - 1) {
-        ++hr(HR_UI_PAGE);
+      if (paging && static_cast<int32_t>(dev_holding_regs[HR_UI_PAGE]) < static_cast<int32_t>(ui_page_count) - 1) {
+        ++dev_holding_regs[HR_UI_PAGE];
         lv_indev_wait_release(indev);  // the rest of the drag must not press the new page
       }
       break;
     case LV_DIR_RIGHT:
-      if (paging && ui_page_count != 0 && hr(HR_UI_PAGE) > 0) {
-        --hr(HR_UI_PAGE);
+      if (paging && ui_page_count != 0 && dev_holding_regs[HR_UI_PAGE] > 0) {
+        --dev_holding_regs[HR_UI_PAGE];
         lv_indev_wait_release(indev);
       }
       break;

@@ -7,7 +7,7 @@
 #include "ui/ui_config.h"
 #include "ui/ui_flow_state.h"
 #include "ui/i18n.h"
-#include "ui/ui_widget_actions.h"
+#include "ui/ui_widget.h"
 
 static_assert(sizeof(ui_input_dialog) <= sizeof(lv_msgbox_t),
               "the dialog record must fit in a message box's record");
@@ -18,15 +18,6 @@ static constexpr lv_obj_flag_t kAutoParent = LV_OBJ_FLAG_WIDGET_1;
 static constexpr lv_coord_t kDialogWidth = 300;
 static constexpr lv_coord_t kInnerWidth = 270;
 static constexpr lv_coord_t kKeypadHeight = 200;
-
-// Value fields: kind (e11) and flags (e13, bit 0 hides the value).
-static constexpr uint32_t kFieldKind = UI_EL_FIELDS;
-static constexpr uint32_t kFieldFlags = UI_EL_FIELDS + 2;
-static constexpr uint16_t kKindNumber = 0;
-static constexpr uint16_t kKindTimeOfDay = 3;
-static constexpr uint16_t kFlagHide = 1;
-
-static constexpr uint32_t kValueMaxLength = 5;
 
 const char* ui_keypad_map[16] = {
     "1", "2", "3", "\n",
@@ -275,53 +266,6 @@ static void show_error(lv_obj_t* dialog, const char* msg_id) {
 
 static uint16_t& user_var(uint32_t n) { return dev_holding_regs[HR_USER_VARS + n % 100]; }
 
-void ui_value_field_clicked(lv_event_t* e) {
-  if (lv_event_get_code(e) != LV_EVENT_CLICKED) return;
-  ui_widget* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
-  if (w == nullptr || w->element == nullptr) return;
-  const uint16_t* el = w->element;
-  if (el[UI_EL_TYPE] != UI_ELEMENT_VALUE_FIELD) return;
-  uint16_t var = el[UI_EL_VAR];
-
-  uint16_t code = dev_holding_regs[HR_ACCESS_CODE];
-  if (code != 0 && ui_unlock_countdown == 0 && ui_reg_is_protected(var)) {
-    ui_code_request_widget = 1;
-    ui_pending_event_target = w->obj;
-    ui_pending_event_data = w;
-    ui_required_code.widget = code;
-    return;
-  }
-
-  bool hide = (el[kFieldFlags] & kFlagHide) != 0;
-  char text[24] = "";
-  const char* title;
-  uint32_t mode;
-  switch (el[kFieldKind]) {
-    case kKindNumber:
-      if (!hide) dev_snprintf_c(text, sizeof text, "%d", static_cast<int>(user_var(var)));
-      title = "Enter value";
-      mode = UI_INPUT_VALUE;
-      break;
-    case kKindTimeOfDay:
-      if (!hide) {
-        unsigned minutes = var < 99 ? user_var(var + 1u) : 0u;
-        dev_snprintf_c(text, sizeof text, "%02u:%02u", static_cast<unsigned>(user_var(var)), minutes);
-      }
-      title = "Enter time";
-      mode = UI_INPUT_TIME_HM;
-      break;
-    default:
-      return;
-  }
-  ui_value_dialog_widget = w;
-  lv_obj_t* dialog =
-      ui_input_dialog_create(nullptr, i18n_get_text(title), ui_value_entered, true, text, kValueMaxLength, mode);
-  ui_value_dialog = dialog;
-  if (dialog == nullptr) return;
-  lv_obj_center(dialog);
-  ui_value_dialog_request = 1;
-}
-
 void ui_value_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
@@ -335,7 +279,7 @@ void ui_value_entered(lv_event_t* e) {
   size_t length = std::strlen(text);
   uint16_t var = el[UI_EL_VAR];
   if (el[UI_EL_TYPE] == UI_ELEMENT_VALUE_FIELD) {
-    if (el[kFieldKind] == kKindNumber && length >= 1 && length <= kValueMaxLength) {
+    if (el[UI_VALUE_FIELD_MODE] == UI_VALUE_FIELD_NUMBER && length >= 1 && length <= UI_INPUT_VALUE_MAX_LENGTH) {
       uint32_t value = 0;
       if (scan_unsigned(text, &value) != nullptr && value <= 65535u) {
         ui_input_dialog_close(dialog);
@@ -343,7 +287,7 @@ void ui_value_entered(lv_event_t* e) {
         user_var(var) = static_cast<uint16_t>(value);
         return;
       }
-    } else if (el[kFieldKind] == kKindTimeOfDay && length == 5 && text[2] == ':') {
+    } else if (el[UI_VALUE_FIELD_MODE] == UI_VALUE_FIELD_TIME_OF_DAY && length == 5 && text[2] == ':') {
       uint32_t hm[2];
       scan_fields(text, ':', hm, 2);
       if (hm[0] < 24 && hm[1] < 60) {

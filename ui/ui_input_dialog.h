@@ -25,6 +25,9 @@ struct ui_input_dialog {
   uint32_t mode;
 };
 
+// Longest entry of a value field's value (a number up to 65535, or hh:mm).
+constexpr uint32_t UI_INPUT_VALUE_MAX_LENGTH = 5;
+
 // Twelve keys in four rows: 1 2 3 / 4 5 6 / 7 8 9 / backspace 0 new line.
 extern const char* ui_keypad_map[16];
 
@@ -47,10 +50,6 @@ lv_obj_t* ui_input_dialog_get_title(lv_obj_t* dialog);
 void ui_input_dialog_close_cb(lv_event_t* e);
 // LV_EVENT_VALUE_CHANGED of the keypad; user data = the text area.
 void ui_keypad_event(lv_event_t* e);
-
-// LV_EVENT_CLICKED of a value field (user data = its ui_widget): asks for the access
-// code when the field is gated, else opens the value dialog.
-void ui_value_field_clicked(lv_event_t* e);
 
 // Ready callbacks (user data = the dialog). A valid entry closes the dialog; an invalid
 // one shows "Wrong format!" ("Wrong!" for the code) as the title. The code is valid when it

@@ -38,12 +38,11 @@ const char kOffsetOptions[] =
     "+0.1\n+0.2\n+0.3\n+0.4\n+0.5\n+0.6\n+0.7\n+0.8\n+0.9\n+1.0";
 const char kBaudOptions[] = "2400\n4800\n9600\n19200\n38400\n57600\n115200\n230400";
 
-uint16_t& hr(uint32_t index) { return dev_holding_regs[index]; }
 
 // A protected setting: an access code is set and the unlock grace is not running.
-bool uiset_locked() { return hr(HR_ACCESS_CODE) != 0 && ui_unlock_countdown == 0; }
+bool uiset_locked() { return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_unlock_countdown == 0; }
 
-uint16_t uiset_offset_option() { return static_cast<uint16_t>(hr(HR_TEMP_OFFSET) + 10); }
+uint16_t uiset_offset_option() { return static_cast<uint16_t>(dev_holding_regs[HR_TEMP_OFFSET] + 10); }
 
 // Sets every pointer that belongs to scr (the screen and its controls) to none.
 void uiset_forget(lv_obj_t* scr) {
@@ -115,7 +114,7 @@ bool uiset_frame(lv_obj_t* scr, const char* title, lv_event_cb_t gesture_cb) {
   if (up1 == nullptr || up2 == nullptr || close == nullptr) return false;
   lv_obj_set_pos(up1, 154, 434);
   lv_obj_set_pos(up2, 154, 418);
-  uint16_t lang = hr(HR_LANGUAGE);
+  uint16_t lang = dev_holding_regs[HR_LANGUAGE];
   if (lang == 0) lv_obj_set_pos(close, 141, 450);
   if (lang == 1) lv_obj_set_pos(close, 127, 450);
 
@@ -310,8 +309,8 @@ bool uiset_build_common(lv_obj_t* scr) {
   lv_obj_set_size(slider, 270, 17);
   lv_obj_set_style_bg_opa(slider, LV_OPA_TRANSP, LV_PART_KNOB);
   lv_slider_set_mode(slider, LV_SLIDER_MODE_RANGE);
-  lv_slider_set_value(slider, hr(HR_LCD_BRIGHTNESS_ACTIVE), LV_ANIM_OFF);
-  lv_slider_set_left_value(slider, hr(HR_LCD_BRIGHTNESS_STANDBY), LV_ANIM_OFF);
+  lv_slider_set_value(slider, dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE], LV_ANIM_OFF);
+  lv_slider_set_left_value(slider, dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY], LV_ANIM_OFF);
   lv_obj_clear_flag(slider, LV_OBJ_FLAG_GESTURE_BUBBLE);
   if (lv_obj_add_event_cb(slider, uiset_brightness_slider_cb, LV_EVENT_ALL, nullptr) == nullptr) return false;
   lv_obj_refresh_ext_draw_size(slider);
@@ -405,7 +404,7 @@ bool uiset_build_modbus(lv_obj_t* scr) {
   if (uiset_step_button(row, sb, h, false) == nullptr) return false;
   if (!uiset_caption(row, sb, "Address", static_cast<lv_coord_t>(-30 - h))) return false;
 
-  uint16_t lang = hr(HR_LANGUAGE);
+  uint16_t lang = dev_holding_regs[HR_LANGUAGE];
   const char* parity = lang == 0 ? "None\nOdd\nEven" : lang == 1 ? "Keine\nUngerade\nGerade" : nullptr;
   const char* mode = lang == 0 ? "Normal\nFast" : lang == 1 ? "Normal\nSchnell" : nullptr;
   struct List {
@@ -497,11 +496,11 @@ void uiset_picture_screen_create(uint32_t number) {
 void uiset_common_save() {
   if (uiset_temp_offset_roller == nullptr || uiset_brightness_slider == nullptr) return;
   int32_t offset = static_cast<int32_t>(lv_roller_get_selected(uiset_temp_offset_roller)) - 10;
-  hr(HR_TEMP_OFFSET) = static_cast<uint16_t>(static_cast<int16_t>(offset));
-  hr(HR_LCD_BRIGHTNESS_STANDBY) = static_cast<uint16_t>(lv_slider_get_left_value(uiset_brightness_slider));
-  hr(HR_LCD_BRIGHTNESS_ACTIVE) = static_cast<uint16_t>(lv_slider_get_value(uiset_brightness_slider));
-  hr(HR_LCD_ACTIVE_COPY) = hr(HR_LCD_BRIGHTNESS_ACTIVE);
-  hr(HR_LCD_STANDBY_COPY) = hr(HR_LCD_BRIGHTNESS_STANDBY);
+  dev_holding_regs[HR_TEMP_OFFSET] = static_cast<uint16_t>(static_cast<int16_t>(offset));
+  dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] = static_cast<uint16_t>(lv_slider_get_left_value(uiset_brightness_slider));
+  dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE] = static_cast<uint16_t>(lv_slider_get_value(uiset_brightness_slider));
+  dev_holding_regs[HR_LCD_ACTIVE_COPY] = dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE];
+  dev_holding_regs[HR_LCD_STANDBY_COPY] = dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY];
 }
 
 void uiset_modbus_slave_save() {}

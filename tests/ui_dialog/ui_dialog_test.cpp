@@ -20,7 +20,8 @@
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
-#include "ui/ui_widget_actions.h"
+#include "ui/ui_value_field.h"
+#include "ui/ui_widget.h"
 #include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
 

@@ -14,11 +14,12 @@
 #include "ui/i18n.h"
 #include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_btnmatrix.h"
 #include "ui/ui_config.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
-#include "ui/ui_widget_actions.h"
+#include "ui/ui_widget.h"
 #include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
 

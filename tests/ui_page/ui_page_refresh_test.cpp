@@ -89,7 +89,7 @@ TEST_F(Refresh, WordsRewrittenAfterTheBuildReachNoOtherWidgetOrWord) {
 
 TEST_F(Refresh, RefreshBeforeABuildTouchesNothing) {
   ASSERT_TRUE(Load({PageOf({Label(6, 0), At(UI_ELEMENT_BAR, 10, 0, 0, 10, 10, 0)})}));
-  ui_refresh_reset();
+  ui_page_refresh_reset();
   Uv(0, 3);
   for (int i = 0; i < 4; ++i) ui_page_refresh();
   EXPECT_EQ(W(0).obj, nullptr);

@@ -391,7 +391,7 @@ TEST_F(Actions, ProtectionBitmapIsReadForTheVariableModuloHundred) {
     bool protected_;
   };
   const Case cases[] = {{5, true}, {105, true}, {4, false}, {99, true}, {199, true}, {65535, false}, {65505, true}};
-  for (const Case& c : cases) EXPECT_EQ(ui_reg_is_protected(c.n), c.protected_) << c.n;
+  for (const Case& c : cases) EXPECT_EQ(ui_widget_is_protected(c.n), c.protected_) << c.n;
 }
 
 TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {

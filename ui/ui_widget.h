@@ -1,0 +1,33 @@
+// What a touch on a configured widget does, beside what its element class does: the
+// handler that hands touches to the class, the access-code gate, the register lock and
+// the popup labels.
+#pragma once
+
+#include <cstdint>
+
+#include "lvgl.h"
+#include "ui/ui_config.h"
+
+// Long-press steps of up and down buttons are tenfold (from ui_long_press_accel_at on).
+extern int32_t ui_long_press_accel;
+extern uint64_t ui_long_press_accel_at;
+// A dimmer has chosen its ramp direction during the current long press.
+extern uint16_t ui_dimmer_dir_set;
+
+// Handler of buttons, sliders and switches; user data = the widget record.
+void ui_widget_event(lv_event_t* e);
+
+// Whether a touch on the element must first have the access code: a code is set, the
+// unlock grace is not running and the element's user variable is protected.
+bool ui_widget_gated(const uint16_t* element);
+// Holds the touch back until the access code is entered (the pending protected action).
+void ui_widget_request_code(ui_widget* w);
+// The element's user variable receives the low 16 bits of v.
+void ui_widget_write(const uint16_t* element, int32_t v);
+// Locks the element's user variable against the host's single writes for HR_REG_LOCK_MS.
+void ui_widget_lock(const uint16_t* element);
+
+// Whether user variable n (taken modulo 100) is protected by the access code.
+bool ui_widget_is_protected(uint32_t n);
+// Shows the popup labels of the current page bound to word n, each for its full time from now.
+void ui_widget_show_popup_labels(uint16_t n);
