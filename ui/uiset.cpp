@@ -235,20 +235,85 @@ lv_obj_t* uiset_step_button(lv_obj_t* row, lv_obj_t* spinbox, lv_coord_t h, bool
   return b;
 }
 
-lv_obj_t* uiset_dropdown(lv_obj_t* row, const char* options, uint16_t selected) {
-  lv_obj_t* d = lv_dropdown_create(row);
-  if (d == nullptr) return nullptr;
-  lv_obj_set_width(d, 130);
-  if (options != nullptr) lv_dropdown_set_options_static(d, options);
-  lv_dropdown_set_selected(d, selected);
-  lv_obj_align(d, LV_ALIGN_RIGHT_MID, 0, 0);
-  if (lv_obj_add_event_cb(d, uiset_modbus_dropdown_cb, LV_EVENT_PRESSED, nullptr) == nullptr) return nullptr;
-  return d;
+// A control placed on its screen at (x, y) with size (w, h), under the translated label
+// `label` placed at its own position; `setup` gives it its content before its handler is
+// registered, `after` (may be none) runs once the handler is there.
+struct uiset_placed_control {
+  const char* label;
+  lv_coord_t label_x, label_y;
+  lv_obj_t* (*create)(lv_obj_t* parent);
+  lv_obj_t** handle;
+  lv_coord_t x, y, w, h;
+  void (*setup)(lv_obj_t* obj);
+  lv_event_cb_t cb;
+  lv_event_code_t code;
+  void (*after)(lv_obj_t* obj);
+};
+
+void uiset_roller_setup(lv_obj_t* roller) {
+  lv_roller_set_options(roller, kOffsetOptions, LV_ROLLER_MODE_NORMAL);
+  lv_roller_set_selected(roller, uiset_offset_option(), LV_ANIM_OFF);
+  lv_obj_clear_flag(roller, LV_OBJ_FLAG_GESTURE_BUBBLE);
 }
 
-lv_obj_t* uiset_datetime_field(lv_obj_t* container, const char* caption, lv_event_cb_t cb, bool date) {
-  lv_obj_t* row = uiset_row(container);
-  if (row == nullptr) return nullptr;
+void uiset_brightness_setup(lv_obj_t* slider) {
+  lv_obj_set_style_bg_opa(slider, LV_OPA_TRANSP, LV_PART_KNOB);
+  lv_slider_set_mode(slider, LV_SLIDER_MODE_RANGE);
+  lv_slider_set_value(slider, dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE], LV_ANIM_OFF);
+  lv_slider_set_left_value(slider, dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY], LV_ANIM_OFF);
+  lv_obj_clear_flag(slider, LV_OBJ_FLAG_GESTURE_BUBBLE);
+}
+
+// The Common settings.
+const uiset_placed_control kCommonControls[] = {
+    {"Temperature offset C°", 26, 116, lv_roller_create, &uiset_temp_offset_roller, 205, 75, 91, 100,
+     uiset_roller_setup, uiset_temp_offset_roller_cb, LV_EVENT_VALUE_CHANGED, nullptr},
+    {"LCD brightness (standby / active)", 25, 214, lv_slider_create, &uiset_brightness_slider, 25, 274, 270, 17,
+     uiset_brightness_setup, uiset_brightness_slider_cb, LV_EVENT_ALL, lv_obj_refresh_ext_draw_size},
+};
+
+bool uiset_place_controls(lv_obj_t* scr, const uiset_placed_control* controls, size_t count) {
+  for (size_t n = 0; n < count; ++n) {
+    const uiset_placed_control& c = controls[n];
+    lv_obj_t* label = uiset_label(scr, i18n_get_text(c.label));
+    if (label == nullptr) return false;
+    lv_obj_set_pos(label, c.label_x, c.label_y);
+    lv_obj_t* obj = c.create(scr);
+    if (obj == nullptr) return false;
+    *c.handle = obj;
+    lv_obj_set_pos(obj, c.x, c.y);
+    lv_obj_set_size(obj, c.w, c.h);
+    c.setup(obj);
+    if (lv_obj_add_event_cb(obj, c.cb, c.code, nullptr) == nullptr) return false;
+    if (c.after != nullptr) c.after(obj);
+  }
+  return true;
+}
+
+// A row of the Date / time or Modbus screen: its control, made in the row by `make`, with
+// the translated caption left of it. `make` answers the control, or none when the pool
+// is full, and may move the caption from its offset of -25.
+struct uiset_row_control {
+  const char* caption;
+  lv_obj_t** handle;
+  lv_obj_t* (*make)(lv_obj_t* row, lv_coord_t* caption_ofs);
+};
+
+bool uiset_fill_rows(lv_obj_t* container, const uiset_row_control* rows, size_t count) {
+  for (size_t n = 0; n < count; ++n) {
+    const uiset_row_control& r = rows[n];
+    lv_obj_t* row = uiset_row(container);
+    if (row == nullptr) return false;
+    lv_coord_t caption_ofs = -25;
+    lv_obj_t* control = r.make(row, &caption_ofs);
+    *r.handle = control;
+    if (control == nullptr) return false;
+    if (!uiset_caption(row, control, r.caption, caption_ofs)) return false;
+  }
+  return true;
+}
+
+lv_obj_t* uiset_datetime_field(lv_obj_t* row, lv_event_cb_t cb, bool date) {
   lv_obj_t* ta = lv_textarea_create(row);
   if (ta == nullptr) return nullptr;
   lv_obj_set_size(ta, 130, LV_SIZE_CONTENT);
@@ -261,9 +326,67 @@ lv_obj_t* uiset_datetime_field(lv_obj_t* container, const char* caption, lv_even
   lv_textarea_set_text(ta, text);
   lv_obj_align(ta, LV_ALIGN_RIGHT_MID, 0, 0);
   if (lv_obj_add_event_cb(ta, cb, LV_EVENT_CLICKED, nullptr) == nullptr) return nullptr;
-  if (!uiset_caption(row, ta, caption, -25)) return nullptr;
   return ta;
 }
+
+lv_obj_t* uiset_date_field(lv_obj_t* row, lv_coord_t*) { return uiset_datetime_field(row, uiset_date_clicked_cb, true); }
+lv_obj_t* uiset_time_field(lv_obj_t* row, lv_coord_t*) { return uiset_datetime_field(row, uiset_time_clicked_cb, false); }
+
+const uiset_row_control kDatetimeRows[] = {
+    {"Date", &uiset_date_textarea, uiset_date_field},
+    {"Time", &uiset_time_textarea, uiset_time_field},
+};
+
+// The address spin box between its minus and plus buttons; the caption leaves room for
+// the minus button.
+lv_obj_t* uiset_address_field(lv_obj_t* row, lv_coord_t* caption_ofs) {
+  lv_obj_t* sb = lv_spinbox_create(row);
+  if (sb == nullptr) return nullptr;
+  lv_spinbox_set_range(sb, 1, 247);
+  lv_spinbox_set_digit_format(sb, 3, 0);
+  lv_obj_set_width(sb, 50);
+  lv_spinbox_set_value(sb, 1);
+  lv_obj_update_layout(sb);
+  lv_coord_t h = static_cast<lv_coord_t>(lv_obj_get_height(sb) - 4);
+  lv_obj_align(sb, LV_ALIGN_RIGHT_MID, static_cast<lv_coord_t>(-5 - h), 0);
+  if (uiset_step_button(row, sb, h, true) == nullptr) return nullptr;
+  if (uiset_step_button(row, sb, h, false) == nullptr) return nullptr;
+  *caption_ofs = static_cast<lv_coord_t>(-30 - h);
+  return sb;
+}
+
+lv_obj_t* uiset_dropdown(lv_obj_t* row, const char* options, uint16_t selected) {
+  lv_obj_t* d = lv_dropdown_create(row);
+  if (d == nullptr) return nullptr;
+  lv_obj_set_width(d, 130);
+  if (options != nullptr) lv_dropdown_set_options_static(d, options);
+  lv_dropdown_set_selected(d, selected);
+  lv_obj_align(d, LV_ALIGN_RIGHT_MID, 0, 0);
+  if (lv_obj_add_event_cb(d, uiset_modbus_dropdown_cb, LV_EVENT_PRESSED, nullptr) == nullptr) return nullptr;
+  return d;
+}
+
+// The parity and mode lists exist in both languages and are chosen by the language number;
+// any other number keeps the graphics library's default options.
+const char* uiset_by_language(const char* english, const char* german) {
+  uint16_t lang = dev_holding_regs[HR_LANGUAGE];
+  return lang == 0 ? english : lang == 1 ? german : nullptr;
+}
+
+lv_obj_t* uiset_baud_field(lv_obj_t* row, lv_coord_t*) { return uiset_dropdown(row, kBaudOptions, 6); }
+lv_obj_t* uiset_parity_field(lv_obj_t* row, lv_coord_t*) {
+  return uiset_dropdown(row, uiset_by_language("None\nOdd\nEven", "Keine\nUngerade\nGerade"), 0);
+}
+lv_obj_t* uiset_mode_field(lv_obj_t* row, lv_coord_t*) {
+  return uiset_dropdown(row, uiset_by_language("Normal\nFast", "Normal\nSchnell"), 0);
+}
+
+const uiset_row_control kModbusRows[] = {
+    {"Address", &uiset_address_spinbox, uiset_address_field},
+    {"Baudrate", &uiset_baud_dropdown, uiset_baud_field},
+    {"Parity", &uiset_parity_dropdown, uiset_parity_field},
+    {"Mode", &uiset_mode_dropdown, uiset_mode_field},
+};
 
 // Replaces the text of a date or time field when it differs.
 void uiset_update_field(lv_obj_t* ta, bool date) {
@@ -282,39 +405,7 @@ bool uiset_build_common(lv_obj_t* scr) {
   if (!uiset_frame(scr, "Common settings", uiset_common_gesture_cb)) return false;
   if (lv_obj_add_event_cb(scr, uiset_common_unload_start_cb, LV_EVENT_SCREEN_UNLOAD_START, nullptr) == nullptr)
     return false;
-
-  lv_obj_t* l1 = uiset_label(scr, i18n_get_text("Temperature offset C°"));
-  if (l1 == nullptr) return false;
-  lv_obj_set_pos(l1, 26, 116);
-
-  lv_obj_t* roller = lv_roller_create(scr);
-  if (roller == nullptr) return false;
-  uiset_temp_offset_roller = roller;
-  lv_obj_set_pos(roller, 205, 75);
-  lv_obj_set_size(roller, 91, 100);
-  lv_roller_set_options(roller, kOffsetOptions, LV_ROLLER_MODE_NORMAL);
-  lv_roller_set_selected(roller, uiset_offset_option(), LV_ANIM_OFF);
-  lv_obj_clear_flag(roller, LV_OBJ_FLAG_GESTURE_BUBBLE);
-  if (lv_obj_add_event_cb(roller, uiset_temp_offset_roller_cb, LV_EVENT_VALUE_CHANGED, nullptr) == nullptr)
-    return false;
-
-  lv_obj_t* l2 = uiset_label(scr, i18n_get_text("LCD brightness (standby / active)"));
-  if (l2 == nullptr) return false;
-  lv_obj_set_pos(l2, 25, 214);
-
-  lv_obj_t* slider = lv_slider_create(scr);
-  if (slider == nullptr) return false;
-  uiset_brightness_slider = slider;
-  lv_obj_set_pos(slider, 25, 274);
-  lv_obj_set_size(slider, 270, 17);
-  lv_obj_set_style_bg_opa(slider, LV_OPA_TRANSP, LV_PART_KNOB);
-  lv_slider_set_mode(slider, LV_SLIDER_MODE_RANGE);
-  lv_slider_set_value(slider, dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE], LV_ANIM_OFF);
-  lv_slider_set_left_value(slider, dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY], LV_ANIM_OFF);
-  lv_obj_clear_flag(slider, LV_OBJ_FLAG_GESTURE_BUBBLE);
-  if (lv_obj_add_event_cb(slider, uiset_brightness_slider_cb, LV_EVENT_ALL, nullptr) == nullptr) return false;
-  lv_obj_refresh_ext_draw_size(slider);
-  return true;
+  return uiset_place_controls(scr, kCommonControls, sizeof kCommonControls / sizeof kCommonControls[0]);
 }
 
 bool uiset_build_hwinfo(lv_obj_t* scr) {
@@ -374,10 +465,7 @@ bool uiset_build_datetime(lv_obj_t* scr) {
   if (!uiset_frame(scr, "Date / time settings", uiset_datetime_gesture_cb)) return false;
   lv_obj_t* c = uiset_container(scr);
   if (c == nullptr) return false;
-  uiset_date_textarea = uiset_datetime_field(c, "Date", uiset_date_clicked_cb, true);
-  if (uiset_date_textarea == nullptr) return false;
-  uiset_time_textarea = uiset_datetime_field(c, "Time", uiset_time_clicked_cb, false);
-  return uiset_time_textarea != nullptr;
+  return uiset_fill_rows(c, kDatetimeRows, sizeof kDatetimeRows / sizeof kDatetimeRows[0]);
 }
 
 bool uiset_build_modbus(lv_obj_t* scr) {
@@ -387,44 +475,7 @@ bool uiset_build_modbus(lv_obj_t* scr) {
     return false;
   lv_obj_t* c = uiset_container(scr);
   if (c == nullptr) return false;
-
-  lv_obj_t* row = uiset_row(c);
-  if (row == nullptr) return false;
-  lv_obj_t* sb = lv_spinbox_create(row);
-  if (sb == nullptr) return false;
-  uiset_address_spinbox = sb;
-  lv_spinbox_set_range(sb, 1, 247);
-  lv_spinbox_set_digit_format(sb, 3, 0);
-  lv_obj_set_width(sb, 50);
-  lv_spinbox_set_value(sb, 1);
-  lv_obj_update_layout(sb);
-  lv_coord_t h = static_cast<lv_coord_t>(lv_obj_get_height(sb) - 4);
-  lv_obj_align(sb, LV_ALIGN_RIGHT_MID, static_cast<lv_coord_t>(-5 - h), 0);
-  if (uiset_step_button(row, sb, h, true) == nullptr) return false;
-  if (uiset_step_button(row, sb, h, false) == nullptr) return false;
-  if (!uiset_caption(row, sb, "Address", static_cast<lv_coord_t>(-30 - h))) return false;
-
-  uint16_t lang = dev_holding_regs[HR_LANGUAGE];
-  const char* parity = lang == 0 ? "None\nOdd\nEven" : lang == 1 ? "Keine\nUngerade\nGerade" : nullptr;
-  const char* mode = lang == 0 ? "Normal\nFast" : lang == 1 ? "Normal\nSchnell" : nullptr;
-  struct List {
-    const char* caption;
-    const char* options;
-    uint16_t selected;
-    lv_obj_t** obj;
-  } lists[] = {
-      {"Baudrate", kBaudOptions, 6, &uiset_baud_dropdown},
-      {"Parity", parity, 0, &uiset_parity_dropdown},
-      {"Mode", mode, 0, &uiset_mode_dropdown},
-  };
-  for (const List& l : lists) {
-    lv_obj_t* r = uiset_row(c);
-    if (r == nullptr) return false;
-    *l.obj = uiset_dropdown(r, l.options, l.selected);
-    if (*l.obj == nullptr) return false;
-    if (!uiset_caption(r, *l.obj, l.caption, -25)) return false;
-  }
-  return true;
+  return uiset_fill_rows(c, kModbusRows, sizeof kModbusRows / sizeof kModbusRows[0]);
 }
 
 // Builds a screen with `build`; when the pool runs out on the way, the part built is
