@@ -11,6 +11,7 @@
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
+#include "ui/ui_widget.h"
 #include "ui/uiset.h"
 
 ui_refresh_fn_t ui_refresh_fn = nullptr;
@@ -55,14 +56,6 @@ void close_if_timed_out(lv_obj_t* dialog) {
   if (ui_dialog_countdown == 0 && exists(dialog)) ui_input_dialog_close(dialog);
 }
 
-// Forgets a held-back widget event: its object is gone or about to go.
-void drop_widget_request() {
-  ui_code_request_widget = 0;
-  ui_required_code.widget = 0;
-  ui_pending_event_target = nullptr;
-  ui_pending_event_data = nullptr;
-}
-
 // The page on display since the last build, or -1 when none has been built since the
 // start; and the page whose code was entered last, which the next build may show.
 int32_t shown_page = -1;
@@ -86,7 +79,7 @@ void hold_back_page_change() {
 }
 
 void build() {
-  drop_widget_request();
+  ui_widget_drop_request();
   ui_page_clear();
   hold_back_page_change();
   granted_page = -1;
@@ -146,17 +139,18 @@ void complete_code_request() {
       dev_holding_regs[HR_UI_PAGE] = ui_pending_page;
       granted_page = ui_pending_page;
     }
-    if (ui_code_request_widget && entered == ui_required_code.widget) {
+    const ui_pending_action& touch = ui_widget_pending();
+    if (touch.waiting && entered == touch.code) {
       ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
-      lv_obj_t* target = ui_pending_event_target;
-      ui_widget* w = ui_pending_event_data;
+      lv_obj_t* target = touch.target;
+      ui_widget* w = touch.widget;
       if (target != nullptr && w != nullptr && lv_obj_is_valid(target)) {
         lv_event_code_t code = resend_code(target, w);
         if (code != _LV_EVENT_LAST) lvport_event_send_with_user_data(target, code, nullptr, w);
       }
     }
   }
-  drop_widget_request();
+  ui_widget_drop_request();
   ui_code_request_page = 0;
   ui_required_code.page = 0;
   ui_dialog_countdown = 0;
@@ -187,11 +181,11 @@ void load(lv_obj_t* scr) {
 // tables, so that they can be released: the dialogs, the page's widgets with their
 // button-matrix maps, the waiting code requests and the pointer's press.
 void drop_display_objects() {
-  drop_widget_request();
+  ui_widget_drop_request();
   shown_page = -1;
   granted_page = -1;
   ui_code_request_page = 0;
-  ui_required_code = {0, 0, 0};
+  ui_required_code = {0, 0};
   ui_value_dialog_widget = nullptr;
   if (lv_is_initialized()) {
     for (lv_obj_t* d : {ui_code_dialog, ui_value_dialog}) {
@@ -232,7 +226,7 @@ void ui_init() {
   ui_settings_countdown = 0;
   ui_settings_request = 0;
   ui_rebuild_request = 0;
-  ui_code_request_widget = 0;
+  ui_widget_drop_request();
   ui_code_request_page = 0;
 
   i18n_select_language(dev_holding_regs[HR_LANGUAGE]);
@@ -262,7 +256,7 @@ int ui_thread(uint16_t* lc) {
         break;
 
       case kWaitEvent:
-        if (!ui_settings_request && !ui_rebuild_request && !inactive() && !ui_code_request_widget &&
+        if (!ui_settings_request && !ui_rebuild_request && !inactive() && !ui_widget_pending().waiting &&
             !ui_value_dialog_request && !ui_code_request_page) {
           return 0;
         }
@@ -279,7 +273,7 @@ int ui_thread(uint16_t* lc) {
         }
         ui_refresh_fn = nullptr;
         ui_code_accepted = 0;
-        if (ui_code_request_widget || ui_code_request_page) {
+        if (ui_widget_pending().waiting || ui_code_request_page) {
           open_code_dialog();
           *lc = kCodeDialog;
           break;

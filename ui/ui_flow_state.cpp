@@ -13,10 +13,7 @@ lv_obj_t* ui_code_dialog = nullptr;
 lv_obj_t* ui_value_dialog = nullptr;
 ui_widget* ui_value_dialog_widget = nullptr;
 int32_t ui_value_dialog_request = 0;
-uint8_t ui_code_request_widget = 0;
-lv_obj_t* ui_pending_event_target = nullptr;
-ui_widget* ui_pending_event_data = nullptr;
-ui_access_codes ui_required_code = {0, 0, 0};
+ui_access_codes ui_required_code = {0, 0};
 int32_t ui_code_accepted = 0;
 uint16_t ui_entered_code = 0;
 

@@ -31,23 +31,18 @@ extern lv_obj_t* ui_value_dialog;
 extern ui_widget* ui_value_dialog_widget;
 // A value dialog has been opened.
 extern int32_t ui_value_dialog_request;
-// A protected widget waits for the access code.
-extern uint8_t ui_code_request_widget;
-// The object whose event the code gate held back, and its widget record.
-extern lv_obj_t* ui_pending_event_target;
-extern ui_widget* ui_pending_event_data;
-// The access code that grants each request waiting for one; 0 while none waits. A page
-// change needs its page's code, a protected widget and a settings control HR_ACCESS_CODE.
-// One password dialog serves them all, and an entry grants only the requests whose code it
-// is; the others are dropped.
+// The access code that grants each page change or settings request waiting for one; 0
+// while none waits (a held-back widget touch carries its own, ui_widget_pending). A page
+// change needs its page's code, a settings control HR_ACCESS_CODE. One password dialog
+// serves them all, and an entry grants only the requests whose code it is; the others are
+// dropped.
 struct ui_access_codes {
   uint16_t page;
-  uint16_t widget;
   uint16_t settings;
 };
 extern ui_access_codes ui_required_code;
 // Set to 1 by the password dialog when the number entered, ui_entered_code, is one of the
-// required codes.
+// required codes or that of the held-back widget touch.
 extern int32_t ui_code_accepted;
 extern uint16_t ui_entered_code;
 

@@ -308,7 +308,8 @@ void ui_password_entered(lv_event_t* e) {
   // 0, and so the empty entry, is no code: it grants nothing.
   int64_t n = parse_long(text_of(dialog));
   const ui_access_codes& c = ui_required_code;
-  if (n != 0 && (n == c.page || n == c.widget || n == c.settings)) {
+  const ui_pending_action& touch = ui_widget_pending();
+  if (n != 0 && (n == c.page || (touch.waiting && n == touch.code) || n == c.settings)) {
     ui_code_accepted = 1;
     ui_entered_code = static_cast<uint16_t>(n);
     ui_input_dialog_close(dialog);

@@ -14,19 +14,20 @@ namespace {
 
 constexpr uint32_t kProtectWords = 7;  // 100 user variables, 16 per word
 
+ui_pending_action pending = {0, 0, nullptr, nullptr};
+
 }  // namespace
+
+const ui_pending_action& ui_widget_pending() { return pending; }
 
 bool ui_widget_gated(const uint16_t* element) {
   return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_unlock_countdown == 0 &&
          ui_widget_is_protected(element[UI_EL_VAR]);
 }
 
-void ui_widget_request_code(ui_widget* w) {
-  ui_code_request_widget = 1;
-  ui_pending_event_target = w->obj;
-  ui_pending_event_data = w;
-  ui_required_code.widget = dev_holding_regs[HR_ACCESS_CODE];
-}
+void ui_widget_request_code(ui_widget* w) { pending = {1, dev_holding_regs[HR_ACCESS_CODE], w->obj, w}; }
+
+void ui_widget_drop_request() { pending = {0, 0, nullptr, nullptr}; }
 
 void ui_widget_write(const uint16_t* element, int32_t v) { *ui_element_var(element) = static_cast<uint16_t>(v); }
 

@@ -17,11 +17,24 @@ extern uint16_t ui_dimmer_dir_set;
 // Handler of buttons, sliders and switches; user data = the widget record.
 void ui_widget_event(lv_event_t* e);
 
+// A protected control's touch, held back by the code gate until the access code is
+// entered. Written only here: by ui_widget_request_code and ui_widget_drop_request.
+struct ui_pending_action {
+  uint8_t waiting;    // an action waits for the code
+  uint16_t code;      // the code that grants it: HR_ACCESS_CODE when it was held back
+  lv_obj_t* target;   // the object whose event was held back
+  ui_widget* widget;  // its widget record
+};
+// The action waiting for the code (waiting 0 and all else none while none waits).
+const ui_pending_action& ui_widget_pending();
+
 // Whether a touch on the element must first have the access code: a code is set, the
 // unlock grace is not running and the element's user variable is protected.
 bool ui_widget_gated(const uint16_t* element);
-// Holds the touch back until the access code is entered (the pending protected action).
+// Holds w's touch back until the access code is entered; a later one takes its place.
 void ui_widget_request_code(ui_widget* w);
+// Forgets the held-back touch: granted, refused, or its widget is gone.
+void ui_widget_drop_request();
 // The element's user variable receives the low 16 bits of v.
 void ui_widget_write(const uint16_t* element, int32_t v);
 // Locks the element's user variable against the host's single writes for HR_REG_LOCK_MS.

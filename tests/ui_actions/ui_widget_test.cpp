@@ -19,10 +19,8 @@ class Actions : public PageTest {
     ui_long_press_accel = 0;
     ui_long_press_accel_at = 0;
     ui_dimmer_dir_set = 0;
-    ui_code_request_widget = 0;
-    ui_pending_event_target = nullptr;
-    ui_pending_event_data = nullptr;
-    ui_required_code = {0, 0, 0};
+    ui_widget_drop_request();
+    ui_required_code = {0, 0};
     ui_value_dialog = nullptr;
     ui_value_dialog_widget = nullptr;
     dev_holding_regs[HR_REG_LOCK_MS] = 1000;
@@ -403,10 +401,8 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
   Show({Button(5, 0, 100, 1, 105), Slider(4, 0, 100, 1, 5), sw, Matrix(12, 5, "A,B"), field, Popup(5, 2000, 20)});
   for (size_t j : {0, 1, 2, 3, 4}) {
     SCOPED_TRACE(j);
-    ui_code_request_widget = 0;
-    ui_pending_event_target = nullptr;
-    ui_pending_event_data = nullptr;
-    ui_required_code = {0, 0, 0};
+    ui_widget_drop_request();
+    ui_required_code = {0, 0};
     Uv(5, 9);
     if (j == 1) {
       lv_obj_add_flag(Obj(5), LV_OBJ_FLAG_HIDDEN);
@@ -419,10 +415,10 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
     }
     EXPECT_EQ(Uv(5), 9);
     EXPECT_EQ(ui_locked_reg, 0xFFFFFFFFu);
-    EXPECT_EQ(ui_code_request_widget, 1);
-    EXPECT_EQ(ui_pending_event_target, Obj(j));
-    EXPECT_EQ(ui_pending_event_data, &W(j));
-    EXPECT_EQ(ui_required_code.widget, kCode);
+    EXPECT_EQ(ui_widget_pending().waiting, 1);
+    EXPECT_EQ(ui_widget_pending().target, Obj(j));
+    EXPECT_EQ(ui_widget_pending().widget, &W(j));
+    EXPECT_EQ(ui_widget_pending().code, kCode);
   }
   EXPECT_EQ(ui_value_dialog, nullptr);
 }
@@ -432,22 +428,25 @@ TEST_F(Actions, ReSentEventWritesOnceUnlocked) {
   Protect(5);
   Show({Button(5, 0, 100, 1, 5)});
   Tap(Obj(0));
-  ASSERT_EQ(ui_code_request_widget, 1);
+  ASSERT_EQ(ui_widget_pending().waiting, 1);
   EXPECT_EQ(Uv(5), 0);
+  lv_obj_t* target = nullptr;
 
   // No grace time: the re-sent event meets the gate again.
-  ui_code_request_widget = 0;
-  lv_event_send(ui_pending_event_target, LV_EVENT_PRESSED, nullptr);
+  target = ui_widget_pending().target;
+  ui_widget_drop_request();
+  lv_event_send(target, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(Uv(5), 0);
-  EXPECT_EQ(ui_code_request_widget, 1);
+  EXPECT_EQ(ui_widget_pending().waiting, 1);
 
   ui_unlock_countdown = 30;
-  ui_code_request_widget = 0;
-  lv_event_send(ui_pending_event_target, LV_EVENT_PRESSED, nullptr);
+  target = ui_widget_pending().target;
+  ui_widget_drop_request();
+  lv_event_send(target, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(Uv(5), 1);
   Tap(Obj(0));
   EXPECT_EQ(Uv(5), 2);
-  EXPECT_EQ(ui_code_request_widget, 0);
+  EXPECT_EQ(ui_widget_pending().waiting, 0);
 }
 
 TEST_F(Actions, WithoutAccessCodeNothingIsGated) {
@@ -455,7 +454,7 @@ TEST_F(Actions, WithoutAccessCodeNothingIsGated) {
   Show({Button(5, 0, 100, 1, 5)});
   Tap(Obj(0));
   EXPECT_EQ(Uv(5), 1);
-  EXPECT_EQ(ui_code_request_widget, 0);
+  EXPECT_EQ(ui_widget_pending().waiting, 0);
 }
 
 TEST_F(Actions, ValueFieldTapOpensTheDialog) {

@@ -86,10 +86,8 @@ class UiDialog : public ::testing::Test {
     ui_value_dialog = nullptr;
     ui_value_dialog_widget = nullptr;
     ui_value_dialog_request = 0;
-    ui_code_request_widget = 0;
-    ui_pending_event_target = nullptr;
-    ui_pending_event_data = nullptr;
-    ui_required_code = {0, 0, 0};
+    ui_widget_drop_request();
+    ui_required_code = {0, 0};
     ui_code_accepted = 0;
     ui_unlock_countdown = 0;
   }
@@ -233,8 +231,11 @@ TEST_F(UiDialog, NewLineKeyRunsTheReadyCallbackWithTheDialog) {
 }
 
 TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
+  struct Codes {
+    uint16_t page, widget, settings;
+  };
   struct Case {
-    ui_access_codes required;
+    Codes required;
     const char* text;
     bool ok;
   } cases[] = {
@@ -244,8 +245,14 @@ TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
       {{1234, 42, 0}, "1234", true}, {{1234, 42, 0}, "42", true}, {{0, 0, 42}, "42", true},
       {{0, 0, 42}, "", false},
   };
+  ui_widget waiting{};  // the protected control whose touch waits for the widget code
   for (const Case& c : cases) {
-    ui_required_code = c.required;
+    ui_required_code = {c.required.page, c.required.settings};
+    ui_widget_drop_request();
+    if (c.required.widget != 0) {
+      dev_holding_regs[HR_ACCESS_CODE] = c.required.widget;
+      ui_widget_request_code(&waiting);
+    }
     ui_code_accepted = 0;
     lv_obj_t* d = Open(ui_password_entered, c.text, 9, UI_INPUT_CODE);
     Enter(d);
@@ -485,12 +492,12 @@ TEST_F(UiDialog, ProtectedFieldAsksForTheCodeWhileLocked) {
     Field f(c.var, 0);
     f.Build();
     f.Click();
-    EXPECT_EQ(ui_code_request_widget, c.asks ? 1 : 0) << c.var;
+    EXPECT_EQ(ui_widget_pending().waiting, c.asks ? 1 : 0) << c.var;
     EXPECT_EQ(ui_value_dialog != nullptr, !c.asks) << c.var;
     if (c.asks) {
-      EXPECT_EQ(ui_pending_event_target, f.obj);
-      EXPECT_EQ(ui_pending_event_data, &f.w);
-      EXPECT_EQ(ui_required_code.widget, c.code);
+      EXPECT_EQ(ui_widget_pending().target, f.obj);
+      EXPECT_EQ(ui_widget_pending().widget, &f.w);
+      EXPECT_EQ(ui_widget_pending().code, c.code);
       EXPECT_EQ(ui_value_dialog_request, 0);
       EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 

@@ -162,7 +162,7 @@ TEST_F(UiLifecycle, PageRebuildDropsTheHeldBackEvent) {
   Start({PageOf({Button(5, 5)})});  // up on press, user variable 5, protected
   Pass();
   lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
-  ASSERT_EQ(ui_code_request_widget, 1);
+  ASSERT_EQ(ui_widget_pending().waiting, 1);
   ui_rebuild_request = 1;
   Pass();
   EXPECT_FALSE(DialogShown());
@@ -173,7 +173,7 @@ TEST_F(UiLifecycle, PageRebuildDropsTheHeldBackEvent) {
     Pass();
   }
   EXPECT_EQ(Hr(5), 0) << "the rebuilt page's button was not pressed";
-  EXPECT_EQ(ui_code_request_widget, 0);
+  EXPECT_EQ(ui_widget_pending().waiting, 0);
 }
 
 }  // namespace

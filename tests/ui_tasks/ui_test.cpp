@@ -69,8 +69,7 @@ class Tasks : public gfxtest::GfxTest {
     ui_last_swipe_ms = 0;
     ui_value_dialog_request = ui_settings_code_request = ui_settings_entry_request = 0;
     ui_settings_entry_kind = ui_screen_changed = 0;
-    ui_pending_event_target = nullptr;
-    ui_pending_event_data = nullptr;
+    ui_widget_drop_request();
     ui_settings_request = 0;
   }
   void Init(const std::vector<CfgPage>& pages) {
@@ -369,15 +368,14 @@ TEST_F(CodeGate, ResentEventByClassAndAction) {
     lv_obj_add_event_cb(o, Record, LV_EVENT_ALL, &registered);
     g_seen = {};
     ui_unlock_countdown = 0;
-    ui_required_code.widget = 4711;
-    ui_pending_event_target = o;
-    ui_pending_event_data = &w;
-    ui_code_request_widget = 1;
+    Hr(HR_ACCESS_CODE) = 4711;
+    ui_widget_request_code(&w);
+    Hr(HR_ACCESS_CODE) = 0;
     Pass();
     Answer("4711");
     Pass();
     EXPECT_EQ(ui_unlock_countdown, 30);
-    EXPECT_EQ(ui_code_request_widget, 0);
+    EXPECT_EQ(ui_widget_pending().waiting, 0);
     EXPECT_EQ(ui_dialog_countdown, 0);
     // The page was built again, which removed o: only what the re-send delivered counts.
     std::vector<lv_event_code_t> input;
@@ -408,10 +406,11 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   w.element = element;
   lv_obj_add_event_cb(target, Record, LV_EVENT_ALL, nullptr);
   g_seen = {};
-  ui_required_code = {1234, 1234, 0};
-  ui_pending_event_target = target;
-  ui_pending_event_data = &w;
-  ui_code_request_widget = 1;
+  ui_required_code = {1234, 0};
+  w.obj = target;
+  Hr(HR_ACCESS_CODE) = 1234;
+  ui_widget_request_code(&w);
+  Hr(HR_ACCESS_CODE) = 0;
   ui_code_request_page = 1;
   ui_pending_page = 1;
   Pass();
@@ -428,7 +427,7 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   Pass();
   EXPECT_EQ(Hr(HR_UI_PAGE), 0);
   EXPECT_EQ(ui_unlock_countdown, 0);
-  EXPECT_EQ(ui_code_request_widget, 0);
+  EXPECT_EQ(ui_widget_pending().waiting, 0);
   EXPECT_EQ(ui_code_request_page, 0);
   for (lv_event_code_t k : g_seen.codes) EXPECT_NE(k, LV_EVENT_PRESSED);
   EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
@@ -458,7 +457,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     Pass();  // the refresh holds the page change back
     ASSERT_EQ(ui_code_request_page, 1);
     lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
-    ASSERT_EQ(ui_code_request_widget, 1);
+    ASSERT_EQ(ui_widget_pending().waiting, 1);
     Pass();
     Answer("7");
     EXPECT_TRUE(lv_obj_is_valid(ui_code_dialog)) << "a code of no request";
@@ -468,7 +467,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     EXPECT_EQ(Hr(5), c.var);
     EXPECT_EQ(ui_unlock_countdown, c.var != 0 ? 30 : 0);
     EXPECT_EQ(ui_code_request_page, 0);
-    EXPECT_EQ(ui_code_request_widget, 0);
+    EXPECT_EQ(ui_widget_pending().waiting, 0);
     Pass();
     EXPECT_FALSE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog)) << "nothing asks again";
   }
