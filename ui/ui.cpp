@@ -267,7 +267,7 @@ int ui_thread(uint16_t* lc) {
         if (inactive()) {
           ui_refresh_fn = nullptr;
           uiset_picture_screen_create(dev_holding_regs[HR_STANDBY_PICTURE]);
-          load(uiset_picture_screen);
+          load(uiset_get_state().picture_screen);
           *lc = kStandby;
           return 0;  // without a picture screen this is served again next pass, not in a loop
         }
@@ -285,7 +285,7 @@ int ui_thread(uint16_t* lc) {
           break;
         }
         uiset_common_screen_create();
-        load(uiset_common_screen);
+        load(uiset_get_state().common_screen);
         ui_settings_countdown = kSettingsSeconds;
         *lc = kSettings;
         break;
@@ -319,7 +319,7 @@ int ui_thread(uint16_t* lc) {
         }
         if (ui_screen_changed) {
           ui_screen_changed = 0;
-          bool datetime = uiset_datetime_screen != nullptr && lv_scr_act() == uiset_datetime_screen;
+          bool datetime = uiset_get_state().datetime_screen != nullptr && lv_scr_act() == uiset_get_state().datetime_screen;
           ui_refresh_fn = datetime ? uiset_datetime_screen_refresh : nullptr;
           break;
         }

@@ -11,27 +11,12 @@
 #include "ui/ui_page.h"
 #include "ui/i18n.h"
 
-lv_obj_t* uiset_common_screen = nullptr;
-lv_obj_t* uiset_hwinfo_screen = nullptr;
-lv_obj_t* uiset_datetime_screen = nullptr;
-lv_obj_t* uiset_modbus_screen = nullptr;
-lv_obj_t* uiset_picture_screen = nullptr;
 
-lv_obj_t* uiset_brightness_slider = nullptr;
-lv_obj_t* uiset_temp_offset_roller = nullptr;
-lv_obj_t* uiset_date_textarea = nullptr;
-lv_obj_t* uiset_time_textarea = nullptr;
-lv_obj_t* uiset_address_spinbox = nullptr;
-lv_obj_t* uiset_baud_dropdown = nullptr;
-lv_obj_t* uiset_parity_dropdown = nullptr;
-lv_obj_t* uiset_mode_dropdown = nullptr;
-lv_obj_t* uiset_io_variant_label = nullptr;
-lv_obj_t* uiset_comm_variant_label = nullptr;
 
-lv_style_t uiset_style_ok;
-uint64_t uiset_datetime_next_ms = 0;
 
 namespace {
+
+uiset_state state{};
 
 const char kOffsetOptions[] =
     "-1.0\n-0.9\n-0.8\n-0.7\n-0.6\n-0.5\n-0.4\n-0.3\n-0.2\n-0.1\n0.0\n"
@@ -47,38 +32,38 @@ uint16_t uiset_offset_option() { return static_cast<uint16_t>(dev_holding_regs[H
 // Sets every pointer that belongs to scr (the screen and its controls) to none.
 void uiset_forget(lv_obj_t* scr) {
   if (scr == nullptr) return;
-  if (scr == uiset_common_screen) {
-    uiset_common_screen = nullptr;
-    uiset_brightness_slider = nullptr;
-    uiset_temp_offset_roller = nullptr;
+  if (scr == state.common_screen) {
+    state.common_screen = nullptr;
+    state.brightness_slider = nullptr;
+    state.temp_offset_roller = nullptr;
   }
-  if (scr == uiset_hwinfo_screen) {
-    uiset_hwinfo_screen = nullptr;
-    uiset_io_variant_label = nullptr;
-    uiset_comm_variant_label = nullptr;
+  if (scr == state.hwinfo_screen) {
+    state.hwinfo_screen = nullptr;
+    state.io_variant_label = nullptr;
+    state.comm_variant_label = nullptr;
   }
-  if (scr == uiset_datetime_screen) {
-    uiset_datetime_screen = nullptr;
-    uiset_date_textarea = nullptr;
-    uiset_time_textarea = nullptr;
+  if (scr == state.datetime_screen) {
+    state.datetime_screen = nullptr;
+    state.date_textarea = nullptr;
+    state.time_textarea = nullptr;
   }
-  if (scr == uiset_modbus_screen) {
-    uiset_modbus_screen = nullptr;
-    uiset_address_spinbox = nullptr;
-    uiset_baud_dropdown = nullptr;
-    uiset_parity_dropdown = nullptr;
-    uiset_mode_dropdown = nullptr;
+  if (scr == state.modbus_screen) {
+    state.modbus_screen = nullptr;
+    state.address_spinbox = nullptr;
+    state.baud_dropdown = nullptr;
+    state.parity_dropdown = nullptr;
+    state.mode_dropdown = nullptr;
   }
-  if (scr == uiset_picture_screen) uiset_picture_screen = nullptr;
+  if (scr == state.picture_screen) state.picture_screen = nullptr;
 }
 
 // Deletes a screen and forgets its pointers; the style of the self-test rows is released
 // with the SW / HW Info screen, so that it holds nothing while no such screen exists.
 void uiset_discard(lv_obj_t* scr) {
-  bool hwinfo = scr == uiset_hwinfo_screen;
+  bool hwinfo = scr == state.hwinfo_screen;
   uiset_forget(scr);
   lv_obj_del(scr);
-  if (hwinfo) lv_style_reset(&uiset_style_ok);
+  if (hwinfo) lv_style_reset(&state.style_ok);
 }
 
 // A screen-sized screen object without scrolling, deleted when it has been unloaded.
@@ -208,11 +193,11 @@ void uiset_address_step(lv_event_t* e, bool up) {
     uiset_code_request();
     return;
   }
-  if (uiset_address_spinbox == nullptr) return;
+  if (state.address_spinbox == nullptr) return;
   if (up) {
-    lv_spinbox_increment(uiset_address_spinbox);
+    lv_spinbox_increment(state.address_spinbox);
   } else {
-    lv_spinbox_decrement(uiset_address_spinbox);
+    lv_spinbox_decrement(state.address_spinbox);
   }
 }
 
@@ -266,9 +251,9 @@ void uiset_brightness_setup(lv_obj_t* slider) {
 
 // The Common settings.
 const uiset_placed_control kCommonControls[] = {
-    {"Temperature offset C°", 26, 116, lv_roller_create, &uiset_temp_offset_roller, 205, 75, 91, 100,
+    {"Temperature offset C°", 26, 116, lv_roller_create, &state.temp_offset_roller, 205, 75, 91, 100,
      uiset_roller_setup, uiset_temp_offset_roller_cb, LV_EVENT_VALUE_CHANGED, nullptr},
-    {"LCD brightness (standby / active)", 25, 214, lv_slider_create, &uiset_brightness_slider, 25, 274, 270, 17,
+    {"LCD brightness (standby / active)", 25, 214, lv_slider_create, &state.brightness_slider, 25, 274, 270, 17,
      uiset_brightness_setup, uiset_brightness_slider_cb, LV_EVENT_ALL, lv_obj_refresh_ext_draw_size},
 };
 
@@ -333,8 +318,8 @@ lv_obj_t* uiset_date_field(lv_obj_t* row, lv_coord_t*) { return uiset_datetime_f
 lv_obj_t* uiset_time_field(lv_obj_t* row, lv_coord_t*) { return uiset_datetime_field(row, uiset_time_clicked_cb, false); }
 
 const uiset_row_control kDatetimeRows[] = {
-    {"Date", &uiset_date_textarea, uiset_date_field},
-    {"Time", &uiset_time_textarea, uiset_time_field},
+    {"Date", &state.date_textarea, uiset_date_field},
+    {"Time", &state.time_textarea, uiset_time_field},
 };
 
 // The address spin box between its minus and plus buttons; the caption leaves room for
@@ -382,10 +367,10 @@ lv_obj_t* uiset_mode_field(lv_obj_t* row, lv_coord_t*) {
 }
 
 const uiset_row_control kModbusRows[] = {
-    {"Address", &uiset_address_spinbox, uiset_address_field},
-    {"Baudrate", &uiset_baud_dropdown, uiset_baud_field},
-    {"Parity", &uiset_parity_dropdown, uiset_parity_field},
-    {"Mode", &uiset_mode_dropdown, uiset_mode_field},
+    {"Address", &state.address_spinbox, uiset_address_field},
+    {"Baudrate", &state.baud_dropdown, uiset_baud_field},
+    {"Parity", &state.parity_dropdown, uiset_parity_field},
+    {"Mode", &state.mode_dropdown, uiset_mode_field},
 };
 
 // Replaces the text of a date or time field when it differs.
@@ -416,12 +401,12 @@ bool uiset_build_hwinfo(lv_obj_t* scr) {
   lv_label_set_text_fmt(fw, "FW: v%u / HWID: %u", 1u, 2625u);
   lv_obj_align(fw, LV_ALIGN_TOP_MID, 0, 62);
 
-  uiset_io_variant_label = uiset_label(scr, dev_io_variant_text());
-  if (uiset_io_variant_label == nullptr) return false;
-  lv_obj_align(uiset_io_variant_label, LV_ALIGN_TOP_MID, 0, 90);
-  uiset_comm_variant_label = uiset_label(scr, dev_comm_variant_text());
-  if (uiset_comm_variant_label == nullptr) return false;
-  lv_obj_align(uiset_comm_variant_label, LV_ALIGN_TOP_MID, 0, 110);
+  state.io_variant_label = uiset_label(scr, dev_io_variant_text());
+  if (state.io_variant_label == nullptr) return false;
+  lv_obj_align(state.io_variant_label, LV_ALIGN_TOP_MID, 0, 90);
+  state.comm_variant_label = uiset_label(scr, dev_comm_variant_text());
+  if (state.comm_variant_label == nullptr) return false;
+  lv_obj_align(state.comm_variant_label, LV_ALIGN_TOP_MID, 0, 110);
 
   lv_obj_t* c = lv_obj_create(scr);
   if (c == nullptr) return false;
@@ -449,7 +434,7 @@ bool uiset_build_hwinfo(lv_obj_t* scr) {
     lv_obj_set_size(r, lv_pct(100), LV_SIZE_CONTENT);
     lv_obj_set_style_pad_top(r, 6, 0);
     lv_obj_set_style_pad_bottom(r, 12, 0);
-    lv_obj_add_style(r, &uiset_style_ok, 0);
+    lv_obj_add_style(r, &state.style_ok, 0);
     lv_obj_t* l = lv_label_create(r);
     if (l == nullptr) return false;
     char text[96];
@@ -513,24 +498,24 @@ void uiset_format(char* out, uint32_t size, const char* fmt, const char* a, cons
   out[n] = '\0';
 }
 
-void uiset_common_screen_create() { uiset_create(&uiset_common_screen, uiset_build_common); }
+void uiset_common_screen_create() { uiset_create(&state.common_screen, uiset_build_common); }
 
 void uiset_hwinfo_screen_create() {
   // The style holds nothing here: it is released with every SW / HW Info screen.
-  lv_style_init(&uiset_style_ok);
-  lv_style_set_bg_opa(&uiset_style_ok, LV_OPA_COVER);
-  lv_style_set_bg_color(&uiset_style_ok, lv_color_make(100, 255, 100));
-  uiset_create(&uiset_hwinfo_screen, uiset_build_hwinfo);
-  if (uiset_hwinfo_screen == nullptr) lv_style_reset(&uiset_style_ok);
+  lv_style_init(&state.style_ok);
+  lv_style_set_bg_opa(&state.style_ok, LV_OPA_COVER);
+  lv_style_set_bg_color(&state.style_ok, lv_color_make(100, 255, 100));
+  uiset_create(&state.hwinfo_screen, uiset_build_hwinfo);
+  if (state.hwinfo_screen == nullptr) lv_style_reset(&state.style_ok);
 }
 
-void uiset_datetime_screen_create() { uiset_create(&uiset_datetime_screen, uiset_build_datetime); }
+void uiset_datetime_screen_create() { uiset_create(&state.datetime_screen, uiset_build_datetime); }
 
-void uiset_modbus_slave_screen_create() { uiset_create(&uiset_modbus_screen, uiset_build_modbus); }
+void uiset_modbus_slave_screen_create() { uiset_create(&state.modbus_screen, uiset_build_modbus); }
 
 void uiset_picture_screen_create(uint32_t number) {
   lv_obj_t* scr = uiset_new_screen();
-  uiset_picture_screen = scr;
+  state.picture_screen = scr;
   if (scr == nullptr) return;
   lv_obj_t* img = lv_img_create(scr);
   if (img == nullptr ||
@@ -544,12 +529,16 @@ void uiset_picture_screen_create(uint32_t number) {
   lv_obj_center(img);
 }
 
+const uiset_state& uiset_get_state() { return state; }
+
+void uiset_datetime_refresh_at(uint64_t tick) { state.datetime_next_ms = tick; }
+
 void uiset_common_save() {
-  if (uiset_temp_offset_roller == nullptr || uiset_brightness_slider == nullptr) return;
-  int32_t offset = static_cast<int32_t>(lv_roller_get_selected(uiset_temp_offset_roller)) - 10;
+  if (state.temp_offset_roller == nullptr || state.brightness_slider == nullptr) return;
+  int32_t offset = static_cast<int32_t>(lv_roller_get_selected(state.temp_offset_roller)) - 10;
   dev_holding_regs[HR_TEMP_OFFSET] = static_cast<uint16_t>(static_cast<int16_t>(offset));
-  dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] = static_cast<uint16_t>(lv_slider_get_left_value(uiset_brightness_slider));
-  dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE] = static_cast<uint16_t>(lv_slider_get_value(uiset_brightness_slider));
+  dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] = static_cast<uint16_t>(lv_slider_get_left_value(state.brightness_slider));
+  dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE] = static_cast<uint16_t>(lv_slider_get_value(state.brightness_slider));
   dev_holding_regs[HR_LCD_ACTIVE_COPY] = dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE];
   dev_holding_regs[HR_LCD_STANDBY_COPY] = dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY];
 }
@@ -558,32 +547,32 @@ void uiset_modbus_slave_save() {}
 
 void uiset_datetime_screen_refresh() {
   uint64_t now = dev_tick_ms();
-  if (now <= uiset_datetime_next_ms) return;
-  uiset_datetime_next_ms = now + 100;
-  if (uiset_date_textarea != nullptr) uiset_update_field(uiset_date_textarea, true);
-  if (uiset_time_textarea != nullptr) uiset_update_field(uiset_time_textarea, false);
+  if (now <= state.datetime_next_ms) return;
+  state.datetime_next_ms = now + 100;
+  if (state.date_textarea != nullptr) uiset_update_field(state.date_textarea, true);
+  if (state.time_textarea != nullptr) uiset_update_field(state.time_textarea, false);
 }
 
 void uiset_datetime_gesture_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
-  uiset_navigate(nullptr, nullptr, uiset_hwinfo_screen_create, &uiset_hwinfo_screen);
+  uiset_navigate(nullptr, nullptr, uiset_hwinfo_screen_create, &state.hwinfo_screen);
 }
 
 void uiset_hwinfo_gesture_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
-  uiset_navigate(uiset_datetime_screen_create, &uiset_datetime_screen, uiset_common_screen_create,
-                 &uiset_common_screen);
+  uiset_navigate(uiset_datetime_screen_create, &state.datetime_screen, uiset_common_screen_create,
+                 &state.common_screen);
 }
 
 void uiset_common_gesture_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
-  uiset_navigate(uiset_hwinfo_screen_create, &uiset_hwinfo_screen, uiset_modbus_slave_screen_create,
-                 &uiset_modbus_screen);
+  uiset_navigate(uiset_hwinfo_screen_create, &state.hwinfo_screen, uiset_modbus_slave_screen_create,
+                 &state.modbus_screen);
 }
 
 void uiset_modbus_slave_gesture_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
-  uiset_navigate(uiset_common_screen_create, &uiset_common_screen, nullptr, nullptr);
+  uiset_navigate(uiset_common_screen_create, &state.common_screen, nullptr, nullptr);
 }
 
 void uiset_screen_unloaded_cb(lv_event_t* e) {

@@ -9,27 +9,28 @@
 
 #include "lvgl.h"
 
-extern lv_obj_t* uiset_common_screen;
-extern lv_obj_t* uiset_hwinfo_screen;
-extern lv_obj_t* uiset_datetime_screen;
-extern lv_obj_t* uiset_modbus_screen;
-extern lv_obj_t* uiset_picture_screen;
-
-extern lv_obj_t* uiset_brightness_slider;
-extern lv_obj_t* uiset_temp_offset_roller;
-extern lv_obj_t* uiset_date_textarea;
-extern lv_obj_t* uiset_time_textarea;
-extern lv_obj_t* uiset_address_spinbox;
-extern lv_obj_t* uiset_baud_dropdown;
-extern lv_obj_t* uiset_parity_dropdown;
-extern lv_obj_t* uiset_mode_dropdown;
-extern lv_obj_t* uiset_io_variant_label;
-extern lv_obj_t* uiset_comm_variant_label;
-
-// Background of a self-test row that passed.
-extern lv_style_t uiset_style_ok;
-// Tick of the next update of the Date / time screen.
-extern uint64_t uiset_datetime_next_ms;
+// The objects of the settings screens and of the standby picture screen, each none while
+// its screen does not exist. Written only by this module.
+struct uiset_state {
+  lv_obj_t* common_screen;       // Common settings
+  lv_obj_t* hwinfo_screen;       // SW / HW Info
+  lv_obj_t* datetime_screen;     // Date / time settings
+  lv_obj_t* modbus_screen;       // Modbus slave port settings
+  lv_obj_t* picture_screen;      // the standby picture
+  lv_obj_t* brightness_slider;   // Common: standby (left value) and active brightness
+  lv_obj_t* temp_offset_roller;  // Common: temperature offset, option i = i - 10 tenths
+  lv_obj_t* date_textarea;       // Date / time: the date
+  lv_obj_t* time_textarea;       // Date / time: the time
+  lv_obj_t* address_spinbox;     // Modbus: slave address
+  lv_obj_t* baud_dropdown;       // Modbus: baud rate
+  lv_obj_t* parity_dropdown;     // Modbus: parity
+  lv_obj_t* mode_dropdown;       // Modbus: mode
+  lv_obj_t* io_variant_label;    // SW / HW Info: the I/O variant
+  lv_obj_t* comm_variant_label;  // SW / HW Info: the communication variant
+  lv_style_t style_ok;           // a self-test row that passed; empty while no SW / HW Info screen exists
+  uint64_t datetime_next_ms;     // tick of the next update of the Date / time screen
+};
+const uiset_state& uiset_get_state();
 
 // When the pool has no room for a screen, its pointer stays none.
 void uiset_common_screen_create();
@@ -47,6 +48,8 @@ void uiset_modbus_slave_save();
 
 // Refresh function while the Date / time screen shows: the date and time texts, every 100 ms.
 void uiset_datetime_screen_refresh();
+// The Date / time texts are next updated once the tick has passed `tick`.
+void uiset_datetime_refresh_at(uint64_t tick);
 
 // Event handlers.
 void uiset_common_gesture_cb(lv_event_t* e);

@@ -232,7 +232,7 @@ TEST_F(Tasks, NoStandbyWithoutInactivityTime) {
   Pass();
   Seconds(100);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_EQ(uiset_picture_screen, nullptr);
+  EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
 }
 
 TEST_F(Tasks, StandbyFirstThenPendingSettings) {
@@ -243,19 +243,19 @@ TEST_F(Tasks, StandbyFirstThenPendingSettings) {
   EXPECT_EQ(lv_scr_act(), ui_page_screen);  // 2000 ms is not past the deadline
   ui_settings_request = 1;
   Pass(1);
-  ASSERT_NE(uiset_picture_screen, nullptr);
-  EXPECT_EQ(lv_scr_act(), uiset_picture_screen);
+  ASSERT_NE(uiset_get_state().picture_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
   EXPECT_EQ(ui_refresh_fn, nullptr);
   Pass(1000);
-  EXPECT_EQ(lv_scr_act(), uiset_picture_screen);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
   // Pressing the picture: the touch restarts the time and the picture loads the page.
   ui_on_touch(1);
-  lv_event_send(uiset_picture_screen, LV_EVENT_PRESSED, nullptr);
+  lv_event_send(uiset_get_state().picture_screen, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
   Pass();
-  EXPECT_EQ(uiset_picture_screen, nullptr);
-  ASSERT_NE(uiset_common_screen, nullptr);
-  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+  EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
+  ASSERT_NE(uiset_get_state().common_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
 }
 
 // A swipe gesture on the page screen, through the real pointer.
@@ -298,7 +298,7 @@ TEST_F(Gestures, ThreeDownwardSwipesOpenSettings) {
   Swipe(160, 10, 0, 120);
   EXPECT_EQ(ui_swipe_count, 0);
   Pass();
-  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
 }
 
 TEST_F(Gestures, SlowOrLowSwipesDoNotCount) {
@@ -543,8 +543,8 @@ TEST_F(Tasks, SettingsFlow) {
   Pass();
   ui_settings_request = 1;
   Pass();
-  ASSERT_NE(uiset_common_screen, nullptr);
-  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+  ASSERT_NE(uiset_get_state().common_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
   EXPECT_EQ(ui_settings_countdown, 15);
 
   // Date dialog with the current date, then the time dialog.
@@ -587,13 +587,13 @@ TEST_F(Tasks, SettingsFlow) {
 
   // Date / time screen: its refresh while it shows.
   uiset_datetime_screen_create();
-  ASSERT_NE(uiset_datetime_screen, nullptr);
-  lv_scr_load(uiset_datetime_screen);
+  ASSERT_NE(uiset_get_state().datetime_screen, nullptr);
+  lv_scr_load(uiset_get_state().datetime_screen);
   ui_screen_changed = 1;
   Pass();
   EXPECT_EQ(ui_refresh_fn, &uiset_datetime_screen_refresh);
   uiset_common_screen_create();
-  lv_scr_load(uiset_common_screen);
+  lv_scr_load(uiset_get_state().common_screen);
   ui_screen_changed = 1;
   Pass();
   EXPECT_EQ(ui_refresh_fn, nullptr);
@@ -602,7 +602,7 @@ TEST_F(Tasks, SettingsFlow) {
   Seconds(16);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
   EXPECT_EQ(ui_settings_request, 0);
-  EXPECT_EQ(uiset_common_screen, nullptr);
+  EXPECT_EQ(uiset_get_state().common_screen, nullptr);
   Pass();
   EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
 }
