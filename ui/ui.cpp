@@ -14,17 +14,10 @@
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
 
-ui_refresh_fn_t ui_refresh_fn = nullptr;
-uint16_t ui_thread_lc = 0;
-uint16_t ui_timer_lc = 0;
-uint64_t ui_inactivity_deadline = UINT64_MAX;
-uint64_t ui_timer_next_100ms = 0;
-uint64_t ui_timer_next_1s = 0;
-uint8_t ui_settings_request = 0;
-uint8_t ui_swipe_count = 0;
-uint64_t ui_last_swipe_ms = 0;
-
 namespace {
+
+constexpr ui_flow kFlowAtStart = {nullptr, 0, 0, UINT64_MAX, 0, 0, 0, 0, 0, -1, -1};
+ui_flow flow = kFlowAtStart;
 
 constexpr int32_t kDialogSeconds = 5;
 constexpr int32_t kSettingsSeconds = 15;
@@ -56,38 +49,33 @@ void close_if_timed_out(lv_obj_t* dialog) {
   if (ui_dialog_countdown == 0 && exists(dialog)) ui_input_dialog_close(dialog);
 }
 
-// The page on display since the last build, or -1 when none has been built since the
-// start; and the page whose code was entered last, which the next build may show.
-int32_t shown_page = -1;
-int32_t granted_page = -1;
-
 // A page with an access code is shown only after its code was entered, however the page
 // register was changed: a change that the page refresh did not see (made while another
 // screen or a dialog showed) is held back here as the refresh holds it back, the page
 // register going back to the page shown and the code being asked for.
 void hold_back_page_change() {
-  if (ui_page_count == 0 || shown_page < 0) return;
+  if (ui_page_count == 0 || flow.shown_page < 0) return;
   int32_t requested = dev_holding_regs[HR_UI_PAGE] % ui_page_count;
-  if (requested == shown_page || requested == granted_page) return;
+  if (requested == flow.shown_page || requested == flow.granted_page) return;
   const uint16_t* record = ui_page_records[requested];
   uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
   if (code == 0) return;
   ui_required_code.page = code;
   ui_pending_page = static_cast<uint16_t>(requested);
   ui_code_request_page = 1;
-  dev_holding_regs[HR_UI_PAGE] = static_cast<uint16_t>(shown_page);
+  dev_holding_regs[HR_UI_PAGE] = static_cast<uint16_t>(flow.shown_page);
 }
 
 void build() {
   ui_widget_drop_request();
   ui_page_clear();
   hold_back_page_change();
-  granted_page = -1;
+  flow.granted_page = -1;
   uint32_t n = ui_page_count != 0 ? dev_holding_regs[HR_UI_PAGE] % ui_page_count : 0;
-  shown_page = ui_page_count != 0 ? static_cast<int32_t>(n) : -1;
+  flow.shown_page = ui_page_count != 0 ? static_cast<int32_t>(n) : -1;
   if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_page_element_count(n) != 0) {
     ui_page_build();
-    ui_refresh_fn = ui_page_refresh;
+    flow.refresh_fn = ui_page_refresh;
   } else if (ui_page_screen != nullptr) {
     lv_obj_t* label = lv_label_create(ui_page_screen);
     if (label != nullptr) {
@@ -98,7 +86,7 @@ void build() {
   ui_rebuild_request = 0;
 }
 
-bool inactive() { return dev_tick_ms() > ui_inactivity_deadline; }
+bool inactive() { return dev_tick_ms() > flow.inactivity_deadline; }
 
 void open_code_dialog() {
   ui_code_accepted = 0;
@@ -137,7 +125,7 @@ void complete_code_request() {
   if (entered != 0) {
     if (ui_code_request_page && entered == ui_required_code.page) {
       dev_holding_regs[HR_UI_PAGE] = ui_pending_page;
-      granted_page = ui_pending_page;
+      flow.granted_page = ui_pending_page;
     }
     const ui_pending_action& touch = ui_widget_pending();
     if (touch.waiting && entered == touch.code) {
@@ -182,8 +170,8 @@ void load(lv_obj_t* scr) {
 // button-matrix maps, the waiting code requests and the pointer's press.
 void drop_display_objects() {
   ui_widget_drop_request();
-  shown_page = -1;
-  granted_page = -1;
+  flow.shown_page = -1;
+  flow.granted_page = -1;
   ui_code_request_page = 0;
   ui_required_code = {0, 0};
   ui_value_dialog_widget = nullptr;
@@ -206,8 +194,16 @@ void drop_display_objects() {
 
 }  // namespace
 
+const ui_flow& ui_get_flow() { return flow; }
+
+void ui_set_refresh(ui_refresh_fn_t fn) { flow.refresh_fn = fn; }
+
+void ui_request_settings() { flow.settings_request = 1; }
+
+void ui_reset_flow_for_test() { flow = kFlowAtStart; }
+
 void ui_init() {
-  ui_refresh_fn = nullptr;  // the snapshot is a fixed copy of HR[0..499]: nothing to link
+  flow.refresh_fn = nullptr;  // the snapshot is a fixed copy of HR[0..499]: nothing to link
   drop_display_objects();
   ui_config_release_tables();
 
@@ -224,39 +220,39 @@ void ui_init() {
   ui_unlock_countdown = 0;
   ui_dialog_countdown = 0;
   ui_settings_countdown = 0;
-  ui_settings_request = 0;
+  flow.settings_request = 0;
   ui_rebuild_request = 0;
   ui_widget_drop_request();
   ui_code_request_page = 0;
 
   i18n_select_language(dev_holding_regs[HR_LANGUAGE]);
 
-  ui_thread_lc = 0;
-  ui_timer_lc = 0;
+  flow.thread_lc = 0;
+  flow.timer_lc = 0;
 }
 
 void ui_close() {
-  ui_refresh_fn = nullptr;
+  flow.refresh_fn = nullptr;
   drop_display_objects();
   ui_config_free();
 }
 
 void ui_task() {
-  ui_thread(&ui_thread_lc);
-  ui_timer_thread(&ui_timer_lc);
+  ui_thread(&flow.thread_lc);
+  ui_timer_thread(&flow.timer_lc);
 }
 
 int ui_thread(uint16_t* lc) {
   for (;;) {
     switch (*lc) {
       case kStart:
-        if (dev_holding_regs[HR_INACTIVITY_S] != 0) ui_inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
+        if (dev_holding_regs[HR_INACTIVITY_S] != 0) flow.inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
         build();
         *lc = kWaitEvent;
         break;
 
       case kWaitEvent:
-        if (!ui_settings_request && !ui_rebuild_request && !inactive() && !ui_widget_pending().waiting &&
+        if (!flow.settings_request && !ui_rebuild_request && !inactive() && !ui_widget_pending().waiting &&
             !ui_value_dialog_request && !ui_code_request_page) {
           return 0;
         }
@@ -265,13 +261,13 @@ int ui_thread(uint16_t* lc) {
           break;
         }
         if (inactive()) {
-          ui_refresh_fn = nullptr;
+          flow.refresh_fn = nullptr;
           uiset_picture_screen_create(dev_holding_regs[HR_STANDBY_PICTURE]);
           load(uiset_get_state().picture_screen);
           *lc = kStandby;
           return 0;  // without a picture screen this is served again next pass, not in a loop
         }
-        ui_refresh_fn = nullptr;
+        flow.refresh_fn = nullptr;
         ui_code_accepted = 0;
         if (ui_widget_pending().waiting || ui_code_request_page) {
           open_code_dialog();
@@ -320,7 +316,7 @@ int ui_thread(uint16_t* lc) {
         if (ui_screen_changed) {
           ui_screen_changed = 0;
           bool datetime = uiset_get_state().datetime_screen != nullptr && lv_scr_act() == uiset_get_state().datetime_screen;
-          ui_refresh_fn = datetime ? uiset_datetime_screen_refresh : nullptr;
+          flow.refresh_fn = datetime ? uiset_datetime_screen_refresh : nullptr;
           break;
         }
         if (ui_settings_code_request) {
@@ -342,7 +338,7 @@ int ui_thread(uint16_t* lc) {
         if (ui_settings_countdown == 0) load(ui_page_screen);
         ui_dialog_countdown = 0;
         ui_settings_code_request = 0;
-        ui_settings_request = 0;
+        flow.settings_request = 0;
         *lc = kSettingsEnd;
         return 1;
       }
@@ -377,33 +373,33 @@ int ui_thread(uint16_t* lc) {
 
 int ui_timer_thread(uint16_t* lc) {
   uint64_t now = dev_tick_ms();
-  if (now > ui_timer_next_100ms) {
-    ui_timer_next_100ms = now + 100;
+  if (now > flow.timer_next_100ms) {
+    flow.timer_next_100ms = now + 100;
     if (ui_lock_countdown_ms != 0) {
       ui_lock_countdown_ms = ui_lock_countdown_ms > 100 ? ui_lock_countdown_ms - 100 : 0;
     } else {
       ui_locked_reg = 0xFFFFFFFFu;
     }
   }
-  if (now > ui_timer_next_1s) {
-    ui_timer_next_1s = now + 1000;
+  if (now > flow.timer_next_1s) {
+    flow.timer_next_1s = now + 1000;
     if (ui_unlock_countdown != 0) --ui_unlock_countdown;
     if (ui_dialog_countdown != 0) --ui_dialog_countdown;
     if (ui_settings_countdown != 0) --ui_settings_countdown;
   }
-  if (ui_refresh_fn != nullptr) ui_refresh_fn();
+  if (flow.refresh_fn != nullptr) flow.refresh_fn();
   *lc = 1;
   return 1;
 }
 
 void ui_on_touch(uint32_t pressed) {
   if (pressed != 0) {
-    ui_inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
+    flow.inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
     if (ui_unlock_countdown != 0) ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
     if (ui_settings_countdown != 0) ui_settings_countdown = kSettingsSeconds;
     if (ui_dialog_countdown != 0) ui_dialog_countdown = kDialogSeconds;
   }
-  if (dev_holding_regs[HR_INACTIVITY_S] == 0) ui_inactivity_deadline = UINT64_MAX;
+  if (dev_holding_regs[HR_INACTIVITY_S] == 0) flow.inactivity_deadline = UINT64_MAX;
 }
 
 void ui_screen_gesture(lv_event_t* e) {
@@ -427,20 +423,20 @@ void ui_screen_gesture(lv_event_t* e) {
     case LV_DIR_BOTTOM: {
       lv_point_t p;
       lv_indev_get_point(indev, &p);
-      if (p.y >= kSwipeZoneY || ui_settings_request != 0) break;
+      if (p.y >= kSwipeZoneY || flow.settings_request != 0) break;
       uint64_t now = dev_tick_ms();
-      if (ui_last_swipe_ms != 0 && now - ui_last_swipe_ms >= kSwipeGapMs) {
-        ui_swipe_count = 0;
-        ui_last_swipe_ms = 0;
+      if (flow.last_swipe_ms != 0 && now - flow.last_swipe_ms >= kSwipeGapMs) {
+        flow.swipe_count = 0;
+        flow.last_swipe_ms = 0;
         break;
       }
-      ++ui_swipe_count;
-      if (ui_swipe_count >= kSwipesNeeded) {
-        ui_swipe_count = 0;
-        ui_settings_request = 1;
-        ui_last_swipe_ms = 0;
+      ++flow.swipe_count;
+      if (flow.swipe_count >= kSwipesNeeded) {
+        flow.swipe_count = 0;
+        flow.settings_request = 1;
+        flow.last_swipe_ms = 0;
       } else {
-        ui_last_swipe_ms = now;
+        flow.last_swipe_ms = now;
       }
       break;
     }

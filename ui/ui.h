@@ -9,19 +9,30 @@
 // The device core starts the picture file driver with the user interface.
 #include "ui/lvport.h"
 
-// The current refresh function: called by the countdown task on every pass while set.
 using ui_refresh_fn_t = void (*)();
-extern ui_refresh_fn_t ui_refresh_fn;
 
-extern uint16_t ui_thread_lc;  // resume point of ui_thread; 0 = start
-extern uint16_t ui_timer_lc;   // resume point of ui_timer_thread; 0 = start
+// The state of the control flow, written only by this module.
+struct ui_flow {
+  ui_refresh_fn_t refresh_fn;    // called by the countdown task on every pass while set
+  uint16_t thread_lc;            // resume point of ui_thread; 0 = start
+  uint16_t timer_lc;             // resume point of ui_timer_thread; 0 = start
+  uint64_t inactivity_deadline;  // tick ms after which the standby picture shows; all ones = never
+  uint64_t timer_next_100ms;     // tick of the countdown task's next 100 ms step
+  uint64_t timer_next_1s;        // tick of its next 1 s step
+  uint8_t settings_request;      // the settings screens were asked for
+  uint8_t swipe_count;           // downward swipes counted towards the settings
+  uint64_t last_swipe_ms;        // tick of the last counted swipe; 0 = none
+  int32_t shown_page;            // the page built last; -1 when none was since the start
+  int32_t granted_page;          // the page whose code was entered, which the next build shows
+};
+const ui_flow& ui_get_flow();
 
-extern uint64_t ui_inactivity_deadline;  // tick ms; all ones = never
-extern uint64_t ui_timer_next_100ms;
-extern uint64_t ui_timer_next_1s;
-extern uint8_t ui_settings_request;
-extern uint8_t ui_swipe_count;
-extern uint64_t ui_last_swipe_ms;  // tick of the last counted swipe; 0 = none
+// Installs the refresh function (none stops the refresh).
+void ui_set_refresh(ui_refresh_fn_t fn);
+// Asks for the settings screens, as three downward swipes do.
+void ui_request_settings();
+// Puts the flow back to its state before the first start (the tests' fresh device).
+void ui_reset_flow_for_test();
 
 // Prepares the page screen, the configuration tables, the language and the tasks; what an
 // earlier start made goes first, as at ui_close.

@@ -144,7 +144,7 @@ void ui_config_release_tables() {
 }
 
 void ui_config_free() {
-  ui_refresh_fn = nullptr;
+  ui_set_refresh(nullptr);
   ui_config_release_tables();
   ui_page_count = 0;
 }

@@ -175,9 +175,9 @@ TEST_F(UiConfig, FreeStopsTheRefreshAndReleasesAll) {
   page.attrs = {TextAttr(110, "x")};
   page.elements = {Element(UI_ELEMENT_SWITCH, 10)};
   ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page, page}).words)));
-  ui_refresh_fn = DummyRefresh;
+  ui_set_refresh(DummyRefresh);
   ui_config_free();
-  EXPECT_EQ(ui_refresh_fn, nullptr);
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
   ExpectNoTables();
   EXPECT_EQ(PoolUsed(), 0u);
   ui_config_free();  // again: nothing to do

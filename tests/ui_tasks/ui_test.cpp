@@ -60,17 +60,12 @@ class Tasks : public gfxtest::GfxTest {
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
   }
   static void ResetFlow() {
-    ui_refresh_fn = nullptr;
-    ui_inactivity_deadline = UINT64_MAX;
-    ui_timer_next_100ms = ui_timer_next_1s = 0;
+    ui_reset_flow_for_test();
     ui_lock_countdown_ms = 0;
     ui_locked_reg = 0xFFFFFFFFu;
-    ui_swipe_count = 0;
-    ui_last_swipe_ms = 0;
     ui_value_dialog_request = ui_settings_code_request = ui_settings_entry_request = 0;
     ui_settings_entry_kind = ui_screen_changed = 0;
     ui_widget_drop_request();
-    ui_settings_request = 0;
   }
   void Init(const std::vector<CfgPage>& pages) {
     if (!pages.empty()) {
@@ -126,7 +121,7 @@ TEST_F(Tasks, EmptyConfigurationShowsNotice) {
   Pass();
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
   EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
-  EXPECT_EQ(ui_refresh_fn, nullptr);
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
   // A page without elements is no usable page either.
   CfgPage empty;
   Init({empty});
@@ -141,7 +136,7 @@ TEST_F(Tasks, ValidPageIsBuiltAndRefreshed) {
   Pass();
   EXPECT_EQ(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
   EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
-  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+  EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
   // A rebuild request builds once more, without piling up widgets.
   ui_rebuild_request = 1;
   Pass();
@@ -208,7 +203,7 @@ TEST_F(Tasks, TouchRestartsRunningTimesOnly) {
   ui_settings_countdown = 0;
   ui_dialog_countdown = 1;
   ui_on_touch(1);
-  EXPECT_EQ(ui_inactivity_deadline, dev_tick_ms() + 30000);
+  EXPECT_EQ(ui_get_flow().inactivity_deadline, dev_tick_ms() + 30000);
   EXPECT_EQ(ui_unlock_countdown, 20);
   EXPECT_EQ(ui_settings_countdown, 0);
   EXPECT_EQ(ui_dialog_countdown, 5);
@@ -217,13 +212,16 @@ TEST_F(Tasks, TouchRestartsRunningTimesOnly) {
   ui_dialog_countdown = 2;
   ui_on_touch(0);
   EXPECT_EQ(ui_dialog_countdown, 2);
-  EXPECT_EQ(ui_inactivity_deadline, dev_tick_ms() - 500 + 30000);
+  EXPECT_EQ(ui_get_flow().inactivity_deadline, dev_tick_ms() - 500 + 30000);
   // Without an inactivity time, press and release both mean never.
   Hr(HR_INACTIVITY_S) = 0;
   for (uint32_t pressed : {1u, 0u}) {
-    ui_inactivity_deadline = 5;
+    Hr(HR_INACTIVITY_S) = 30;
+    ui_on_touch(1);
+    ASSERT_NE(ui_get_flow().inactivity_deadline, UINT64_MAX);
+    Hr(HR_INACTIVITY_S) = 0;
     ui_on_touch(pressed);
-    EXPECT_EQ(ui_inactivity_deadline, UINT64_MAX);
+    EXPECT_EQ(ui_get_flow().inactivity_deadline, UINT64_MAX);
   }
 }
 
@@ -241,11 +239,11 @@ TEST_F(Tasks, StandbyFirstThenPendingSettings) {
   Pass();
   Pass(2000);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);  // 2000 ms is not past the deadline
-  ui_settings_request = 1;
+  ui_request_settings();
   Pass(1);
   ASSERT_NE(uiset_get_state().picture_screen, nullptr);
   EXPECT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
-  EXPECT_EQ(ui_refresh_fn, nullptr);
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
   Pass(1000);
   EXPECT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
   // Pressing the picture: the touch restarts the time and the picture loads the page.
@@ -286,17 +284,17 @@ TEST_F(Gestures, ThreeDownwardSwipesOpenSettings) {
   Init({});
   Pass();
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
   g_now += 999;
   Swipe(160, 10, 0, 120);
   g_now += 500;
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_settings_request, 1);
-  EXPECT_EQ(ui_swipe_count, 0);
-  EXPECT_EQ(ui_last_swipe_ms, 0u);
+  EXPECT_EQ(ui_get_flow().settings_request, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 0);
+  EXPECT_EQ(ui_get_flow().last_swipe_ms, 0u);
   // While the request is pending nothing is counted.
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 0);
+  EXPECT_EQ(ui_get_flow().swipe_count, 0);
   Pass();
   EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
 }
@@ -307,16 +305,16 @@ TEST_F(Gestures, SlowOrLowSwipesDoNotCount) {
   Swipe(160, 10, 0, 120);
   g_now += 1000;  // gap reached: resets, itself not counted
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 0);
-  EXPECT_EQ(ui_last_swipe_ms, 0u);
+  EXPECT_EQ(ui_get_flow().swipe_count, 0);
+  EXPECT_EQ(ui_get_flow().last_swipe_ms, 0u);
   Swipe(160, 10, 0, 120);  // the first again
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
   // Reported below the zone: ignored.
   Swipe(160, 200, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
   // Upward: ignored.
   Swipe(160, 150, 0, -120);
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
 }
 
 TEST_F(Gestures, RepeatedInitHandlesEachGestureOnce) {
@@ -325,7 +323,7 @@ TEST_F(Gestures, RepeatedInitHandlesEachGestureOnce) {
   ui_init();
   Pass();
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
 }
 
 // Records the events and user data that reach a callback.
@@ -430,7 +428,7 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   EXPECT_EQ(ui_widget_pending().waiting, 0);
   EXPECT_EQ(ui_code_request_page, 0);
   for (lv_event_code_t k : g_seen.codes) EXPECT_NE(k, LV_EVENT_PRESSED);
-  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+  EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
 }
 
 TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
@@ -505,11 +503,11 @@ TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
   ui_code_request_page = 1;
   ui_pending_page = 1;
   Pass();
-  EXPECT_EQ(ui_refresh_fn, nullptr);  // no refresh under the dialog
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);  // no refresh under the dialog
   Answer("1234");
   Pass();
   EXPECT_EQ(Hr(HR_UI_PAGE), 1);
-  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+  EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
   EXPECT_EQ(ui_unlock_countdown, 0);  // a page code unlocks no widgets
   // A dialog closed with its close button is not closed again.
   ui_code_request_page = 1;
@@ -541,7 +539,7 @@ TEST_F(Tasks, SettingsFlow) {
   Hr(HR_UNLOCK_GRACE_S) = 9;
   Init({});
   Pass();
-  ui_settings_request = 1;
+  ui_request_settings();
   Pass();
   ASSERT_NE(uiset_get_state().common_screen, nullptr);
   EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
@@ -591,17 +589,17 @@ TEST_F(Tasks, SettingsFlow) {
   lv_scr_load(uiset_get_state().datetime_screen);
   ui_screen_changed = 1;
   Pass();
-  EXPECT_EQ(ui_refresh_fn, &uiset_datetime_screen_refresh);
+  EXPECT_EQ(ui_get_flow().refresh_fn, &uiset_datetime_screen_refresh);
   uiset_common_screen_create();
   lv_scr_load(uiset_get_state().common_screen);
   ui_screen_changed = 1;
   Pass();
-  EXPECT_EQ(ui_refresh_fn, nullptr);
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
 
   // The countdown runs out: back to the page screen; the page is built on the next pass.
   Seconds(16);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_EQ(ui_settings_request, 0);
+  EXPECT_EQ(ui_get_flow().settings_request, 0);
   EXPECT_EQ(uiset_get_state().common_screen, nullptr);
   Pass();
   EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
