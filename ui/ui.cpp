@@ -144,14 +144,15 @@ void complete_code_request() {
   ui_dialog_countdown = 0;
 }
 
-void open_entry_dialog() {
+// The date (kind 2) or time (kind 3) dialog of the settings.
+void open_entry_dialog(uint8_t kind) {
   char text[32] = {};
-  bool date = ui_settings_entry_kind == 2;
+  bool date = kind == 2;
   if (date) {
     dev_date_string(text);
     ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter date"), ui_date_entered, true, text, 10,
                                             UI_INPUT_DATE);
-  } else if (ui_settings_entry_kind == 3) {
+  } else if (kind == 3) {
     dev_time_string(text);
     ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter time"), ui_time_entered, true, text, 8,
                                             UI_INPUT_TIME);
@@ -309,18 +310,19 @@ int ui_thread(uint16_t* lc) {
 
       case kSettings: {
         bool on_page = lv_scr_act() == ui_page_screen;
-        if (!on_page && !ui_settings_code_request && !ui_settings_entry_request && !ui_screen_changed &&
+        const uiset_state& settings = uiset_get_state();
+        if (!on_page && !settings.code_request && !settings.entry_request && !settings.screen_changed &&
             ui_settings_countdown != 0) {
           return 0;
         }
-        if (ui_screen_changed) {
-          ui_screen_changed = 0;
-          bool datetime = uiset_get_state().datetime_screen != nullptr && lv_scr_act() == uiset_get_state().datetime_screen;
+        if (settings.screen_changed) {
+          uiset_take_requests(UISET_REQUEST_SCREEN);
+          bool datetime = settings.datetime_screen != nullptr && lv_scr_act() == settings.datetime_screen;
           flow.refresh_fn = datetime ? uiset_datetime_screen_refresh : nullptr;
           break;
         }
-        if (ui_settings_code_request) {
-          ui_settings_code_request = 0;
+        if (settings.code_request) {
+          uiset_take_requests(UISET_REQUEST_CODE);
           if (dev_holding_regs[HR_ACCESS_CODE] == 0) break;  // nothing is protected: no dialog
           ui_dialog_countdown = kDialogSeconds;
           ui_required_code.settings = dev_holding_regs[HR_ACCESS_CODE];
@@ -328,16 +330,17 @@ int ui_thread(uint16_t* lc) {
           *lc = kSettingsCode;
           break;
         }
-        if (ui_settings_entry_request) {
+        if (settings.entry_request) {
           ui_dialog_countdown = kDialogSeconds;
-          ui_settings_entry_request = 0;
-          open_entry_dialog();
+          uint8_t kind = settings.entry_kind;
+          uiset_take_requests(UISET_REQUEST_ENTRY);
+          open_entry_dialog(kind);
           *lc = kSettingsEntry;
           break;
         }
         if (ui_settings_countdown == 0) load(ui_page_screen);
         ui_dialog_countdown = 0;
-        ui_settings_code_request = 0;
+        uiset_take_requests(UISET_REQUEST_CODE);
         flow.settings_request = 0;
         *lc = kSettingsEnd;
         return 1;

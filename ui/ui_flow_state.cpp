@@ -4,10 +4,6 @@ int32_t ui_dialog_countdown = 0;
 int32_t ui_settings_countdown = 0;
 int32_t ui_unlock_countdown = 0;
 
-int32_t ui_settings_code_request = 0;
-int32_t ui_settings_entry_request = 0;
-int32_t ui_settings_entry_kind = 0;
-int32_t ui_screen_changed = 0;
 
 lv_obj_t* ui_code_dialog = nullptr;
 lv_obj_t* ui_value_dialog = nullptr;

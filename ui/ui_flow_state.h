@@ -13,14 +13,6 @@ extern int32_t ui_settings_countdown;
 // Seconds left of the unlock grace; nonzero: protected controls act without asking.
 extern int32_t ui_unlock_countdown;
 
-// A settings control asks for the access code.
-extern int32_t ui_settings_code_request;
-// Open the date or time dialog; ui_settings_entry_kind 2 = date, 3 = time.
-extern int32_t ui_settings_entry_request;
-extern int32_t ui_settings_entry_kind;
-// A settings or picture screen has loaded another screen.
-extern int32_t ui_screen_changed;
-
 // Value dialogs and the access code (the keypad dialog and the code gate).
 #include "lvgl.h"
 struct ui_widget;

@@ -168,19 +168,16 @@ void uiset_navigate(void (*left_create)(), lv_obj_t** left_scr, void (*right_cre
   lv_scr_load(*target);
   // The rest of the drag must not press or swipe on the new screen.
   lv_indev_wait_release(indev);
-  ui_screen_changed = 1;
+  uiset_request_screen_change();
 }
 
-void uiset_code_request() { ui_settings_code_request = 1; }
-
-void uiset_entry_clicked(lv_event_t* e, int32_t kind) {
+void uiset_entry_clicked(lv_event_t* e, uint8_t kind) {
   if (lv_event_get_code(e) != LV_EVENT_CLICKED) return;
   if (!uiset_locked()) {
-    ui_settings_entry_request = 1;
-    ui_settings_entry_kind = kind;
+    uiset_request_entry(kind);
     return;
   }
-  uiset_code_request();
+  uiset_request_code();
   lv_obj_t* ta = lv_event_get_target(e);
   lv_obj_clear_state(ta, LV_STATE_FOCUSED);
   lv_indev_reset(nullptr, ta);
@@ -190,7 +187,7 @@ void uiset_address_step(lv_event_t* e, bool up) {
   lv_event_code_t code = lv_event_get_code(e);
   if (code != LV_EVENT_SHORT_CLICKED && code != LV_EVENT_LONG_PRESSED_REPEAT) return;
   if (uiset_locked()) {
-    uiset_code_request();
+    uiset_request_code();
     return;
   }
   if (state.address_spinbox == nullptr) return;
@@ -533,6 +530,21 @@ const uiset_state& uiset_get_state() { return state; }
 
 void uiset_datetime_refresh_at(uint64_t tick) { state.datetime_next_ms = tick; }
 
+void uiset_take_requests(uint8_t requests) {
+  if (requests & UISET_REQUEST_CODE) state.code_request = 0;
+  if (requests & UISET_REQUEST_ENTRY) state.entry_request = state.entry_kind = 0;
+  if (requests & UISET_REQUEST_SCREEN) state.screen_changed = 0;
+}
+
+void uiset_request_code() { state.code_request = 1; }
+
+void uiset_request_screen_change() { state.screen_changed = 1; }
+
+void uiset_request_entry(uint8_t kind) {
+  state.entry_request = 1;
+  state.entry_kind = kind;
+}
+
 void uiset_common_save() {
   if (state.temp_offset_roller == nullptr || state.brightness_slider == nullptr) return;
   int32_t offset = static_cast<int32_t>(lv_roller_get_selected(state.temp_offset_roller)) - 10;
@@ -616,7 +628,7 @@ void uiset_brightness_slider_cb(lv_event_t* e) {
 
 void uiset_temp_offset_roller_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_VALUE_CHANGED || !uiset_locked()) return;
-  uiset_code_request();
+  uiset_request_code();
   lv_roller_set_selected(lv_event_get_target(e), uiset_offset_option(), LV_ANIM_OFF);
 }
 
@@ -627,7 +639,7 @@ void uiset_address_plus_cb(lv_event_t* e) { uiset_address_step(e, true); }
 void uiset_address_minus_cb(lv_event_t* e) { uiset_address_step(e, false); }
 
 void uiset_modbus_dropdown_cb(lv_event_t* e) {
-  if (lv_event_get_code(e) == LV_EVENT_PRESSED && uiset_locked()) uiset_code_request();
+  if (lv_event_get_code(e) == LV_EVENT_PRESSED && uiset_locked()) uiset_request_code();
 }
 
 void uiset_picture_pressed_cb(lv_event_t* e) {
@@ -635,5 +647,5 @@ void uiset_picture_pressed_cb(lv_event_t* e) {
   lv_scr_load(ui_page_screen);
   // The waking press must not reach the page's widgets.
   lv_indev_wait_release(lv_indev_get_act());
-  ui_screen_changed = 1;
+  uiset_request_screen_change();
 }

@@ -2,7 +2,7 @@
 // and the standby picture screen. Each create function builds its screen and stores it
 // in its pointer without loading it; a screen deletes itself when it has been unloaded,
 // and every pointer of a screen and its controls is none while the screen does not exist.
-// Controls raise the flow's request flags (ui/ui_flow_state.h) instead of opening dialogs.
+// Controls raise requests to the page flow (uiset_state) instead of opening dialogs.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,26 @@ struct uiset_state {
   lv_obj_t* comm_variant_label;  // SW / HW Info: the communication variant
   lv_style_t style_ok;           // a self-test row that passed; empty while no SW / HW Info screen exists
   uint64_t datetime_next_ms;     // tick of the next update of the Date / time screen
+  // What the screens ask of the page flow, which takes each when it serves it:
+  uint8_t code_request;          // a locked control asks for the access code
+  uint8_t entry_request;         // the date or time field asks for its dialog
+  uint8_t entry_kind;            // with entry_request: 2 date, 3 time
+  uint8_t screen_changed;        // a swipe or the picture screen loaded another screen
 };
 const uiset_state& uiset_get_state();
+
+enum uiset_request : uint8_t {
+  UISET_REQUEST_CODE = 1,    // code_request
+  UISET_REQUEST_ENTRY = 2,   // entry_request and its kind
+  UISET_REQUEST_SCREEN = 4,  // screen_changed
+};
+// Clears the requests named (an OR of uiset_request): the flow has served them.
+void uiset_take_requests(uint8_t requests);
+// Raise a request as a locked control, the date (kind 2) or time (3) field, and a swipe
+// that has loaded another screen do.
+void uiset_request_code();
+void uiset_request_entry(uint8_t kind);
+void uiset_request_screen_change();
 
 // When the pool has no room for a screen, its pointer stays none.
 void uiset_common_screen_create();

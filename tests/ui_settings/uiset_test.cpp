@@ -55,10 +55,7 @@ class Settings : public gfxtest::GfxTest {
     Hr(HR_LCD_BRIGHTNESS_ACTIVE) = 80;
     Hr(HR_LCD_BRIGHTNESS_STANDBY) = 20;
     ui_unlock_countdown = 0;
-    ui_settings_code_request = 0;
-    ui_settings_entry_request = 0;
-    ui_settings_entry_kind = 0;
-    ui_screen_changed = 0;
+    uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
     uiset_datetime_refresh_at(0);
     i18n_select_language(0);
     g_now_ms = 1000000;
@@ -209,12 +206,12 @@ TEST_F(Settings, OffsetRollerAsksForTheCodeWhenLocked) {
   for (const Case& c : cases) {
     Hr(HR_ACCESS_CODE) = c.code;
     ui_unlock_countdown = c.unlock;
-    ui_settings_code_request = 0;
+    uiset_take_requests(UISET_REQUEST_CODE);
     Hr(HR_TEMP_OFFSET) = 2;
     Show(uiset_common_screen_create, uiset_get_state().common_screen);
     lv_roller_set_selected(uiset_get_state().temp_offset_roller, 15, LV_ANIM_OFF);
     lv_event_send(uiset_get_state().temp_offset_roller, LV_EVENT_VALUE_CHANGED, nullptr);
-    EXPECT_EQ(ui_settings_code_request, c.asks ? 1 : 0) << c.code << " " << c.unlock;
+    EXPECT_EQ(uiset_get_state().code_request, c.asks ? 1 : 0) << c.code << " " << c.unlock;
     EXPECT_EQ(lv_roller_get_selected(uiset_get_state().temp_offset_roller), c.asks ? 12 : 15);
     lv_scr_load(ui_page_screen);
     EXPECT_EQ(Hr(HR_TEMP_OFFSET), c.asks ? 2 : 5);
@@ -246,7 +243,7 @@ TEST_F(Settings, BrightnessTextIsDrawnAboveBothKnobs) {
   EXPECT_EQ(band(static_cast<lv_coord_t>(right_x - 15), static_cast<lv_coord_t>(right_x + 15)), 0);
   lv_coord_t mid_x = static_cast<lv_coord_t>(s.x1 + w / 2);
   EXPECT_GT(band(static_cast<lv_coord_t>(mid_x - 20), static_cast<lv_coord_t>(mid_x + 20)), 0);
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
   EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_ACTIVE), 80);
 }
 
@@ -268,7 +265,7 @@ TEST_F(Settings, SwipesMoveBetweenTheScreens) {
   };
   Show(uiset_common_screen_create, uiset_get_state().common_screen);
   for (const Step& s : steps) {
-    ui_screen_changed = 0;
+    uiset_take_requests(UISET_REQUEST_SCREEN);
     lv_obj_t* before = lv_scr_act();
     if (s.left) {
       SwipeLeft();
@@ -277,7 +274,7 @@ TEST_F(Settings, SwipesMoveBetweenTheScreens) {
     }
     ASSERT_NE(*s.expect, nullptr) << (&s - steps);
     EXPECT_EQ(lv_scr_act(), *s.expect) << (&s - steps);
-    EXPECT_EQ(ui_screen_changed, s.changed ? 1 : 0) << (&s - steps);
+    EXPECT_EQ(uiset_get_state().screen_changed, s.changed ? 1 : 0) << (&s - steps);
     if (s.changed) {
       EXPECT_FALSE(lv_obj_is_valid(before));
       // Only the showing settings screen exists.
@@ -302,7 +299,7 @@ TEST_F(Settings, UpwardSwipeClosesOnlyInTheLowerPart) {
     Swipe(20, 380, 0, -100);  // reported near y = 320
     EXPECT_EQ(lv_scr_act(), ui_page_screen) << i;
     EXPECT_EQ(*screens[i], nullptr) << i;
-    EXPECT_EQ(ui_screen_changed, 0) << i;
+    EXPECT_EQ(uiset_get_state().screen_changed, 0) << i;
   }
 }
 
@@ -430,15 +427,13 @@ TEST_F(Settings, DateTimeClicksAskForTheDialogOrTheCode) {
   for (const Case& c : cases) {
     Hr(HR_ACCESS_CODE) = c.code;
     ui_unlock_countdown = c.unlock;
-    ui_settings_entry_request = 0;
-    ui_settings_entry_kind = 0;
-    ui_settings_code_request = 0;
+    uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY);
     Show(uiset_datetime_screen_create, uiset_get_state().datetime_screen);
     lv_obj_t* ta = c.date ? uiset_get_state().date_textarea : uiset_get_state().time_textarea;
     Tap(ta);
-    EXPECT_EQ(ui_settings_entry_request, c.entry) << (&c - cases);
-    EXPECT_EQ(ui_settings_entry_kind, c.kind) << (&c - cases);
-    EXPECT_EQ(ui_settings_code_request, c.code_req) << (&c - cases);
+    EXPECT_EQ(uiset_get_state().entry_request, c.entry) << (&c - cases);
+    EXPECT_EQ(uiset_get_state().entry_kind, c.kind) << (&c - cases);
+    EXPECT_EQ(uiset_get_state().code_request, c.code_req) << (&c - cases);
     if (c.code_req) {
       EXPECT_FALSE(lv_obj_has_state(ta, LV_STATE_FOCUSED)) << (&c - cases);
     }
@@ -506,13 +501,13 @@ TEST_F(Settings, AddressButtonsStepWithinTheRangeUnlessLocked) {
   EXPECT_EQ(lv_spinbox_get_value(sb), 247);
   lv_event_send(minus, LV_EVENT_SHORT_CLICKED, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 246);
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
 
   Lock();
   lv_event_send(plus, LV_EVENT_SHORT_CLICKED, nullptr);
   lv_event_send(minus, LV_EVENT_LONG_PRESSED_REPEAT, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 246);
-  EXPECT_EQ(ui_settings_code_request, 1);
+  EXPECT_EQ(uiset_get_state().code_request, 1);
   ui_unlock_countdown = 10;
   lv_event_send(minus, LV_EVENT_SHORT_CLICKED, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 245);
@@ -528,19 +523,19 @@ TEST_F(Settings, AddressButtonsStepWithinTheRangeUnlessLocked) {
 TEST_F(Settings, DropDownPressAsksForTheCodeButStillOpens) {
   Show(uiset_modbus_slave_screen_create, uiset_get_state().modbus_screen);
   Tap(uiset_get_state().parity_dropdown);
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
   EXPECT_TRUE(lv_dropdown_is_open(uiset_get_state().parity_dropdown));
   lv_dropdown_close(uiset_get_state().parity_dropdown);
   rig.run(40);
   Lock();
   Tap(uiset_get_state().mode_dropdown);
-  EXPECT_EQ(ui_settings_code_request, 1);
+  EXPECT_EQ(uiset_get_state().code_request, 1);
   EXPECT_TRUE(lv_dropdown_is_open(uiset_get_state().mode_dropdown));
   lv_dropdown_close(uiset_get_state().mode_dropdown);
-  ui_settings_code_request = 0;
+  uiset_take_requests(UISET_REQUEST_CODE);
   ui_unlock_countdown = 1;
   lv_event_send(uiset_get_state().baud_dropdown, LV_EVENT_PRESSED, nullptr);
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
 }
 
 TEST_F(Settings, PictureScreenShowsTheFileAndReturnsWhenPressed) {
@@ -558,7 +553,7 @@ TEST_F(Settings, PictureScreenShowsTheFileAndReturnsWhenPressed) {
   rig.run(40);  // no such file: nothing to show, nothing fails
   Tap(img);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_EQ(ui_screen_changed, 1);
+  EXPECT_EQ(uiset_get_state().screen_changed, 1);
   EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
   EXPECT_EQ(log.count(btn, LV_EVENT_PRESSED), 0);
   EXPECT_EQ(log.count(btn, LV_EVENT_CLICKED), 0);

@@ -63,8 +63,8 @@ class Tasks : public gfxtest::GfxTest {
     ui_reset_flow_for_test();
     ui_lock_countdown_ms = 0;
     ui_locked_reg = 0xFFFFFFFFu;
-    ui_value_dialog_request = ui_settings_code_request = ui_settings_entry_request = 0;
-    ui_settings_entry_kind = ui_screen_changed = 0;
+    ui_value_dialog_request = 0;
+    uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
     ui_widget_drop_request();
   }
   void Init(const std::vector<CfgPage>& pages) {
@@ -547,10 +547,9 @@ TEST_F(Tasks, SettingsFlow) {
 
   // Date dialog with the current date, then the time dialog.
   for (int kind : {2, 3}) {
-    ui_settings_entry_kind = kind;
-    ui_settings_entry_request = 1;
+    uiset_request_entry(static_cast<uint8_t>(kind));
     Pass();
-    EXPECT_EQ(ui_settings_entry_request, 0);
+    EXPECT_EQ(uiset_get_state().entry_request, 0);
     ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
     char now[16];
     if (kind == 2) dev_date_string(now); else dev_time_string(now);
@@ -562,9 +561,9 @@ TEST_F(Tasks, SettingsFlow) {
 
   // The settings code is the access code: an empty or another entry unlocks nothing.
   Hr(HR_ACCESS_CODE) = 42;
-  ui_settings_code_request = 1;
+  uiset_request_code();
   Pass();
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
   for (const char* wrong : {"", "0", "41"}) {
     Answer(wrong);
     EXPECT_TRUE(lv_obj_is_valid(ui_code_dialog)) << wrong;
@@ -577,9 +576,9 @@ TEST_F(Tasks, SettingsFlow) {
   // Without an access code nothing is protected: no dialog.
   ui_unlock_countdown = 0;
   Hr(HR_ACCESS_CODE) = 0;
-  ui_settings_code_request = 1;
+  uiset_request_code();
   Pass();
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
   EXPECT_FALSE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 
@@ -587,12 +586,12 @@ TEST_F(Tasks, SettingsFlow) {
   uiset_datetime_screen_create();
   ASSERT_NE(uiset_get_state().datetime_screen, nullptr);
   lv_scr_load(uiset_get_state().datetime_screen);
-  ui_screen_changed = 1;
+  uiset_request_screen_change();
   Pass();
   EXPECT_EQ(ui_get_flow().refresh_fn, &uiset_datetime_screen_refresh);
   uiset_common_screen_create();
   lv_scr_load(uiset_get_state().common_screen);
-  ui_screen_changed = 1;
+  uiset_request_screen_change();
   Pass();
   EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
 
