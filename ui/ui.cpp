@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr ui_flow kFlowAtStart = {nullptr, 0, 0, UINT64_MAX, 0, 0, 0, 0, 0, -1, -1};
+constexpr ui_flow kFlowAtStart = {nullptr, 0, 0, UINT64_MAX, 0, 0, 0, 0, 0, -1, -1, nullptr};
 ui_flow flow = kFlowAtStart;
 
 constexpr int32_t kDialogSeconds = 5;
@@ -89,11 +89,11 @@ void build() {
 bool inactive() { return dev_tick_ms() > flow.inactivity_deadline; }
 
 void open_code_dialog() {
-  ui_code_accepted = 0;
+  ui_input_dialog_reset_code();
   ui_dialog_countdown = kDialogSeconds;
-  ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter password"), ui_password_entered, true, "",
+  flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter password"), ui_password_entered, true, "",
                                           9, UI_INPUT_CODE);
-  if (ui_code_dialog != nullptr) lv_obj_center(ui_code_dialog);
+  if (flow.code_dialog != nullptr) lv_obj_center(flow.code_dialog);
 }
 
 // The event that re-sends a held-back event to its target, or _LV_EVENT_LAST for none.
@@ -121,7 +121,8 @@ lv_event_code_t resend_code(lv_obj_t* target, const ui_widget* w) {
 
 // Grants each waiting request whose own code was entered; the others are dropped.
 void complete_code_request() {
-  uint16_t entered = ui_code_accepted ? ui_entered_code : 0;
+  const ui_input_state& input = ui_input_dialog_state();
+  uint16_t entered = input.code_accepted ? input.entered_code : 0;
   if (entered != 0) {
     if (ui_code_request_page && entered == ui_required_code.page) {
       dev_holding_regs[HR_UI_PAGE] = ui_pending_page;
@@ -150,16 +151,16 @@ void open_entry_dialog(uint8_t kind) {
   bool date = kind == 2;
   if (date) {
     dev_date_string(text);
-    ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter date"), ui_date_entered, true, text, 10,
+    flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter date"), ui_date_entered, true, text, 10,
                                             UI_INPUT_DATE);
   } else if (kind == 3) {
     dev_time_string(text);
-    ui_code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter time"), ui_time_entered, true, text, 8,
+    flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter time"), ui_time_entered, true, text, 8,
                                             UI_INPUT_TIME);
   } else {
-    ui_code_dialog = nullptr;  // no such dialog
+    flow.code_dialog = nullptr;  // no such dialog
   }
-  if (ui_code_dialog != nullptr) lv_obj_center(ui_code_dialog);
+  if (flow.code_dialog != nullptr) lv_obj_center(flow.code_dialog);
 }
 
 void load(lv_obj_t* scr) {
@@ -175,9 +176,8 @@ void drop_display_objects() {
   flow.granted_page = -1;
   ui_code_request_page = 0;
   ui_required_code = {0, 0};
-  ui_value_dialog_widget = nullptr;
   if (lv_is_initialized()) {
-    for (lv_obj_t* d : {ui_code_dialog, ui_value_dialog}) {
+    for (lv_obj_t* d : {flow.code_dialog, ui_input_dialog_state().value_dialog}) {
       if (exists(d) && lv_obj_check_type(d, &lv_msgbox_class)) ui_input_dialog_close(d);
     }
     // The page screen of a graphics start that has ended since is gone.
@@ -189,8 +189,8 @@ void drop_display_objects() {
       if (i->proc.state == LV_INDEV_STATE_PRESSED) lv_indev_wait_release(i);
     }
   }
-  ui_code_dialog = nullptr;
-  ui_value_dialog = nullptr;
+  flow.code_dialog = nullptr;
+  ui_input_dialog_forget_value();
 }
 
 }  // namespace
@@ -254,7 +254,7 @@ int ui_thread(uint16_t* lc) {
 
       case kWaitEvent:
         if (!flow.settings_request && !ui_rebuild_request && !inactive() && !ui_widget_pending().waiting &&
-            !ui_value_dialog_request && !ui_code_request_page) {
+            !ui_input_dialog_state().value_request && !ui_code_request_page) {
           return 0;
         }
         if (ui_rebuild_request) {
@@ -269,14 +269,14 @@ int ui_thread(uint16_t* lc) {
           return 0;  // without a picture screen this is served again next pass, not in a loop
         }
         flow.refresh_fn = nullptr;
-        ui_code_accepted = 0;
+        ui_input_dialog_reset_code();
         if (ui_widget_pending().waiting || ui_code_request_page) {
           open_code_dialog();
           *lc = kCodeDialog;
           break;
         }
-        if (ui_value_dialog_request) {
-          ui_value_dialog_request = 0;
+        if (ui_input_dialog_state().value_request) {
+          ui_input_dialog_take_value_request();
           ui_dialog_countdown = kDialogSeconds;
           *lc = kValueDialog;
           break;
@@ -294,16 +294,16 @@ int ui_thread(uint16_t* lc) {
         break;
 
       case kCodeDialog:
-        if (dialog_open(ui_code_dialog)) return 0;
-        close_if_timed_out(ui_code_dialog);
+        if (dialog_open(flow.code_dialog)) return 0;
+        close_if_timed_out(flow.code_dialog);
         complete_code_request();
         build();
         *lc = kWaitEvent;
         break;
 
       case kValueDialog:
-        if (dialog_open(ui_value_dialog)) return 0;
-        close_if_timed_out(ui_value_dialog);
+        if (dialog_open(ui_input_dialog_state().value_dialog)) return 0;
+        close_if_timed_out(ui_input_dialog_state().value_dialog);
         build();
         *lc = kWaitEvent;
         break;
@@ -347,9 +347,9 @@ int ui_thread(uint16_t* lc) {
       }
 
       case kSettingsCode:
-        if (dialog_open(ui_code_dialog)) return 0;
-        close_if_timed_out(ui_code_dialog);
-        if (ui_code_accepted && ui_entered_code == ui_required_code.settings) {
+        if (dialog_open(flow.code_dialog)) return 0;
+        close_if_timed_out(flow.code_dialog);
+        if (ui_input_dialog_state().code_accepted && ui_input_dialog_state().entered_code == ui_required_code.settings) {
           ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
         }
         ui_required_code.settings = 0;
@@ -357,8 +357,8 @@ int ui_thread(uint16_t* lc) {
         break;
 
       case kSettingsEntry:
-        if (dialog_open(ui_code_dialog)) return 0;
-        close_if_timed_out(ui_code_dialog);
+        if (dialog_open(flow.code_dialog)) return 0;
+        close_if_timed_out(flow.code_dialog);
         *lc = kSettings;
         break;
 

@@ -24,6 +24,7 @@ struct ui_flow {
   uint64_t last_swipe_ms;        // tick of the last counted swipe; 0 = none
   int32_t shown_page;            // the page built last; -1 when none was since the start
   int32_t granted_page;          // the page whose code was entered, which the next build shows
+  lv_obj_t* code_dialog;         // the open password, date or time dialog
 };
 const ui_flow& ui_get_flow();
 

@@ -19,6 +19,8 @@ static constexpr lv_coord_t kDialogWidth = 300;
 static constexpr lv_coord_t kInnerWidth = 270;
 static constexpr lv_coord_t kKeypadHeight = 200;
 
+static ui_input_state state = {nullptr, nullptr, 0, 0, 0};
+
 const char* ui_keypad_map[16] = {
     "1", "2", "3", "\n",
     "4", "5", "6", "\n",
@@ -269,7 +271,7 @@ static uint16_t& user_var(uint32_t n) { return dev_holding_regs[HR_USER_VARS + n
 void ui_value_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
-  ui_widget* w = ui_value_dialog_widget;
+  ui_widget* w = state.value_widget;
   if (w == nullptr || w->element == nullptr) {
     ui_input_dialog_close(dialog);
     return;
@@ -283,7 +285,7 @@ void ui_value_entered(lv_event_t* e) {
       uint32_t value = 0;
       if (scan_unsigned(text, &value) != nullptr && value <= 65535u) {
         ui_input_dialog_close(dialog);
-        ui_value_dialog_widget = nullptr;
+        state.value_widget = nullptr;
         user_var(var) = static_cast<uint16_t>(value);
         return;
       }
@@ -292,7 +294,7 @@ void ui_value_entered(lv_event_t* e) {
       scan_fields(text, ':', hm, 2);
       if (hm[0] < 24 && hm[1] < 60) {
         ui_input_dialog_close(dialog);
-        ui_value_dialog_widget = nullptr;
+        state.value_widget = nullptr;
         user_var(var) = static_cast<uint16_t>(hm[0]);
         if (var < 99) user_var(var + 1u) = static_cast<uint16_t>(hm[1]);
         return;
@@ -310,8 +312,8 @@ void ui_password_entered(lv_event_t* e) {
   const ui_access_codes& c = ui_required_code;
   const ui_pending_action& touch = ui_widget_pending();
   if (n != 0 && (n == c.page || (touch.waiting && n == touch.code) || n == c.settings)) {
-    ui_code_accepted = 1;
-    ui_entered_code = static_cast<uint16_t>(n);
+    state.code_accepted = 1;
+    state.entered_code = static_cast<uint16_t>(n);
     ui_input_dialog_close(dialog);
   } else {
     show_error(dialog, "Wrong!");
@@ -347,3 +349,23 @@ void ui_time_entered(lv_event_t* e) {
   }
   show_error(dialog, "Wrong format!");
 }
+
+const ui_input_state& ui_input_dialog_state() { return state; }
+
+void ui_input_dialog_open_value(ui_widget* w, const char* title, const char* text, uint32_t mode) {
+  state.value_widget = w;
+  lv_obj_t* dialog = ui_input_dialog_create(nullptr, title, ui_value_entered, true, text, UI_INPUT_VALUE_MAX_LENGTH, mode);
+  state.value_dialog = dialog;
+  if (dialog == nullptr) return;
+  lv_obj_center(dialog);
+  state.value_request = 1;
+}
+
+void ui_input_dialog_take_value_request() { state.value_request = 0; }
+
+void ui_input_dialog_forget_value() {
+  state.value_dialog = nullptr;
+  state.value_widget = nullptr;
+}
+
+void ui_input_dialog_reset_code() { state.code_accepted = 0; }

@@ -91,11 +91,5 @@ void ui_value_field_clicked(lv_event_t* e) {
     default:
       return;
   }
-  ui_value_dialog_widget = w;
-  lv_obj_t* dialog =
-      ui_input_dialog_create(nullptr, i18n_get_text(title), ui_value_entered, true, text, UI_INPUT_VALUE_MAX_LENGTH, mode);
-  ui_value_dialog = dialog;
-  if (dialog == nullptr) return;
-  lv_obj_center(dialog);
-  ui_value_dialog_request = 1;
+  ui_input_dialog_open_value(w, i18n_get_text(title), text, mode);
 }

@@ -21,15 +21,13 @@ class Actions : public PageTest {
     ui_dimmer_dir_set = 0;
     ui_widget_drop_request();
     ui_required_code = {0, 0};
-    ui_value_dialog = nullptr;
-    ui_value_dialog_widget = nullptr;
+    ui_input_dialog_forget_value();
     dev_holding_regs[HR_REG_LOCK_MS] = 1000;
   }
   void TearDown() override {
     rig.pressed = false;
     PageTest::TearDown();
-    ui_value_dialog = nullptr;
-    ui_value_dialog_widget = nullptr;
+    ui_input_dialog_forget_value();
   }
   // Advances the device tick and the graphics tick together, 1 ms at a time; `each` runs
   // after every step.
@@ -420,7 +418,7 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
     EXPECT_EQ(ui_widget_pending().widget, &W(j));
     EXPECT_EQ(ui_widget_pending().code, kCode);
   }
-  EXPECT_EQ(ui_value_dialog, nullptr);
+  EXPECT_EQ(ui_input_dialog_state().value_dialog, nullptr);
 }
 
 TEST_F(Actions, ReSentEventWritesOnceUnlocked) {
@@ -460,8 +458,8 @@ TEST_F(Actions, WithoutAccessCodeNothingIsGated) {
 TEST_F(Actions, ValueFieldTapOpensTheDialog) {
   Show({At(UI_ELEMENT_VALUE_FIELD, 10, 100, 100, 80, 40, 5)});
   Tap(Obj(0));
-  EXPECT_NE(ui_value_dialog, nullptr);
-  EXPECT_EQ(ui_value_dialog_widget, &W(0));
+  EXPECT_NE(ui_input_dialog_state().value_dialog, nullptr);
+  EXPECT_EQ(ui_input_dialog_state().value_widget, &W(0));
 }
 
 }  // namespace

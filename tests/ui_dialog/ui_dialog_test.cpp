@@ -83,12 +83,11 @@ class UiDialog : public ::testing::Test {
     ResetFlow();
   }
   static void ResetFlow() {
-    ui_value_dialog = nullptr;
-    ui_value_dialog_widget = nullptr;
-    ui_value_dialog_request = 0;
+    ui_input_dialog_forget_value();
+    ui_input_dialog_take_value_request();
     ui_widget_drop_request();
     ui_required_code = {0, 0};
-    ui_code_accepted = 0;
+    ui_input_dialog_reset_code();
     ui_unlock_countdown = 0;
   }
   // A dialog on its own backdrop.
@@ -253,12 +252,12 @@ TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
       dev_holding_regs[HR_ACCESS_CODE] = c.required.widget;
       ui_widget_request_code(&waiting);
     }
-    ui_code_accepted = 0;
+    ui_input_dialog_reset_code();
     lv_obj_t* d = Open(ui_password_entered, c.text, 9, UI_INPUT_CODE);
     Enter(d);
-    EXPECT_EQ(ui_code_accepted, c.ok ? 1 : 0) << c.text;
+    EXPECT_EQ(ui_input_dialog_state().code_accepted, c.ok ? 1 : 0) << c.text;
     if (c.ok) {
-      EXPECT_EQ(ui_entered_code, std::strtol(c.text, nullptr, 10)) << c.text;
+      EXPECT_EQ(ui_input_dialog_state().entered_code, std::strtol(c.text, nullptr, 10)) << c.text;
     }
     EXPECT_EQ(lv_obj_is_valid(d), !c.ok) << c.text;
     if (!c.ok) {
@@ -353,12 +352,12 @@ TEST_F(UiDialog, NumberFieldOpensTheValueDialogAndWritesAValidValue) {
     dev_holding_regs[7] = 1234;
     Field f(107, 0);  // reduced modulo 100
     f.Build();
-    ui_value_dialog_request = 0;
+    ui_input_dialog_take_value_request();
     f.Click();
-    lv_obj_t* d = ui_value_dialog;
+    lv_obj_t* d = ui_input_dialog_state().value_dialog;
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(ui_value_dialog_request, 1);
-    EXPECT_EQ(ui_value_dialog_widget, &f.w);
+    EXPECT_EQ(ui_input_dialog_state().value_request, 1);
+    EXPECT_EQ(ui_input_dialog_state().value_widget, &f.w);
     EXPECT_EQ(Title(d), "Enter value");
     EXPECT_EQ(Text(d), "1234");
     EXPECT_EQ(lv_textarea_get_max_length(ui_input_dialog_get_textarea(d)), 5u);
@@ -367,10 +366,10 @@ TEST_F(UiDialog, NumberFieldOpensTheValueDialogAndWritesAValidValue) {
     EXPECT_EQ(lv_obj_is_valid(d), !c.ok) << c.text;
     EXPECT_EQ(dev_holding_regs[7], c.ok ? c.value : 1234) << c.text;
     if (c.ok) {
-      EXPECT_EQ(ui_value_dialog_widget, nullptr);
+      EXPECT_EQ(ui_input_dialog_state().value_widget, nullptr);
     } else {
       EXPECT_EQ(Title(d), "Wrong format!") << c.text;
-      EXPECT_EQ(ui_value_dialog_widget, &f.w);
+      EXPECT_EQ(ui_input_dialog_state().value_widget, &f.w);
       ui_input_dialog_close(d);
     }
     lv_obj_del(f.obj);
@@ -401,7 +400,7 @@ TEST_F(UiDialog, TimeFieldWritesHoursAndMinutes) {
     Field f(c.var, 3);
     f.Build();
     f.Click();
-    lv_obj_t* d = ui_value_dialog;
+    lv_obj_t* d = ui_input_dialog_state().value_dialog;
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Title(d), "Enter time");
     EXPECT_EQ(Text(d), c.initial);
@@ -420,14 +419,14 @@ TEST_F(UiDialog, HiddenValueStartsEmptyAndTypedTimeGetsItsColon) {
   Field number(3, 0, 1);
   number.Build();
   number.Click();
-  ASSERT_NE(ui_value_dialog, nullptr);
-  EXPECT_EQ(Text(ui_value_dialog), "");
-  ui_input_dialog_close(ui_value_dialog);
+  ASSERT_NE(ui_input_dialog_state().value_dialog, nullptr);
+  EXPECT_EQ(Text(ui_input_dialog_state().value_dialog), "");
+  ui_input_dialog_close(ui_input_dialog_state().value_dialog);
 
   Field time(20, 3, 1);
   time.Build();
   time.Click();
-  lv_obj_t* d = ui_value_dialog;
+  lv_obj_t* d = ui_input_dialog_state().value_dialog;
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Text(d), "");
   Type(KeypadOf(d), "0930");
@@ -450,9 +449,9 @@ TEST_F(UiDialog, ValueFieldHandlerIgnoresOtherEventsKindsAndTypes) {
   field.Build();
   lv_obj_add_event_cb(field.obj, ui_value_field_clicked, LV_EVENT_PRESSED, &field.w);
   lv_event_send(field.obj, LV_EVENT_PRESSED, nullptr);
-  EXPECT_EQ(ui_value_dialog, nullptr);
-  EXPECT_EQ(ui_value_dialog_widget, nullptr);
-  EXPECT_EQ(ui_value_dialog_request, 0);
+  EXPECT_EQ(ui_input_dialog_state().value_dialog, nullptr);
+  EXPECT_EQ(ui_input_dialog_state().value_widget, nullptr);
+  EXPECT_EQ(ui_input_dialog_state().value_request, 0);
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 }
 
@@ -461,9 +460,9 @@ TEST_F(UiDialog, AnswerAfterTheFieldWasForgottenClosesWithoutWriting) {
   Field f(4, 0);
   f.Build();
   f.Click();
-  lv_obj_t* d = ui_value_dialog;
+  lv_obj_t* d = ui_input_dialog_state().value_dialog;
   ASSERT_NE(d, nullptr);
-  ui_value_dialog_widget = nullptr;
+  ui_input_dialog_forget_value();
   lv_textarea_set_text(ui_input_dialog_get_textarea(d), "77");
   Enter(d);
   EXPECT_FALSE(lv_obj_is_valid(d));
@@ -493,26 +492,26 @@ TEST_F(UiDialog, ProtectedFieldAsksForTheCodeWhileLocked) {
     f.Build();
     f.Click();
     EXPECT_EQ(ui_widget_pending().waiting, c.asks ? 1 : 0) << c.var;
-    EXPECT_EQ(ui_value_dialog != nullptr, !c.asks) << c.var;
+    EXPECT_EQ(ui_input_dialog_state().value_dialog != nullptr, !c.asks) << c.var;
     if (c.asks) {
       EXPECT_EQ(ui_widget_pending().target, f.obj);
       EXPECT_EQ(ui_widget_pending().widget, &f.w);
       EXPECT_EQ(ui_widget_pending().code, c.code);
-      EXPECT_EQ(ui_value_dialog_request, 0);
+      EXPECT_EQ(ui_input_dialog_state().value_request, 0);
       EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 
       // The correct code in the password dialog, then the field is clicked again.
       lv_obj_t* pw = Open(ui_password_entered, "", 9, UI_INPUT_CODE);
       Type(KeypadOf(pw), "1234");
       Enter(pw);
-      EXPECT_EQ(ui_code_accepted, 1);
+      EXPECT_EQ(ui_input_dialog_state().code_accepted, 1);
       EXPECT_FALSE(lv_obj_is_valid(pw));
       ui_unlock_countdown = 5;
       f.Click();
-      EXPECT_NE(ui_value_dialog, nullptr);
-      EXPECT_EQ(ui_value_dialog_request, 1);
+      EXPECT_NE(ui_input_dialog_state().value_dialog, nullptr);
+      EXPECT_EQ(ui_input_dialog_state().value_request, 1);
     }
-    if (ui_value_dialog) ui_input_dialog_close(ui_value_dialog);
+    if (ui_input_dialog_state().value_dialog) ui_input_dialog_close(ui_input_dialog_state().value_dialog);
     lv_obj_del(f.obj);
   }
 }

@@ -79,7 +79,7 @@ class UiLifecycle : public gfxtest::GfxTest {
     ui_task();
   }
   uint16_t& ConfigWord(size_t index) { return dev_holding_regs[HR_UI_CONFIG + index]; }
-  static bool DialogShown() { return ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog); }
+  static bool DialogShown() { return ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog); }
   CfgWords cfg;
 };
 
@@ -167,7 +167,7 @@ TEST_F(UiLifecycle, PageRebuildDropsTheHeldBackEvent) {
   Pass();
   EXPECT_FALSE(DialogShown());
   if (DialogShown()) {
-    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_code_dialog);
+    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_get_flow().code_dialog);
     lv_textarea_set_text(ta, "42");
     lv_event_send(ta, LV_EVENT_READY, nullptr);
     Pass();

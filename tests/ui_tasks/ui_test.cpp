@@ -52,7 +52,7 @@ class Tasks : public gfxtest::GfxTest {
     ui_page_clear();
     ui_config_free();
     ui_page_screen = nullptr;
-    ui_code_dialog = ui_value_dialog = nullptr;
+    ui_input_dialog_forget_value();
     ResetFlow();
     rig.stop();
     dev_set_time_source_for_test(nullptr);
@@ -63,7 +63,7 @@ class Tasks : public gfxtest::GfxTest {
     ui_reset_flow_for_test();
     ui_lock_countdown_ms = 0;
     ui_locked_reg = 0xFFFFFFFFu;
-    ui_value_dialog_request = 0;
+    ui_input_dialog_take_value_request();
     uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
     ui_widget_drop_request();
   }
@@ -97,8 +97,8 @@ class Tasks : public gfxtest::GfxTest {
   }
   // Answers the open password dialog with `text`.
   void Answer(const char* text) {
-    ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
-    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_code_dialog);
+    ASSERT_TRUE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
+    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_get_flow().code_dialog);
     lv_textarea_set_text(ta, text);
     lv_event_send(ta, LV_EVENT_READY, nullptr);
   }
@@ -413,8 +413,8 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   ui_pending_page = 1;
   Pass();
   Answer("1111");
-  ASSERT_TRUE(lv_obj_is_valid(ui_code_dialog));  // stays open after a wrong number
-  lv_obj_t* dialog = ui_code_dialog;
+  ASSERT_TRUE(lv_obj_is_valid(ui_get_flow().code_dialog));  // stays open after a wrong number
+  lv_obj_t* dialog = ui_get_flow().code_dialog;
   Seconds(4);
   EXPECT_TRUE(lv_obj_is_valid(dialog));
   ui_on_touch(1);  // a press gives it 5 s again
@@ -458,7 +458,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     ASSERT_EQ(ui_widget_pending().waiting, 1);
     Pass();
     Answer("7");
-    EXPECT_TRUE(lv_obj_is_valid(ui_code_dialog)) << "a code of no request";
+    EXPECT_TRUE(lv_obj_is_valid(ui_get_flow().code_dialog)) << "a code of no request";
     Answer(c.code);
     Pass();
     EXPECT_EQ(Hr(HR_UI_PAGE), c.page);
@@ -467,7 +467,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     EXPECT_EQ(ui_code_request_page, 0);
     EXPECT_EQ(ui_widget_pending().waiting, 0);
     Pass();
-    EXPECT_FALSE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog)) << "nothing asks again";
+    EXPECT_FALSE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog)) << "nothing asks again";
   }
 }
 
@@ -478,15 +478,15 @@ TEST_F(CodeGate, AccessCodeIsTypedHiddenOtherEntriesInClear) {
   ui_code_request_page = 1;
   ui_pending_page = 1;
   Pass();
-  ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
-  lv_obj_t* ta = ui_input_dialog_get_textarea(ui_code_dialog);
+  ASSERT_TRUE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
+  lv_obj_t* ta = ui_input_dialog_get_textarea(ui_get_flow().code_dialog);
   EXPECT_TRUE(lv_textarea_get_password_mode(ta));
   lv_textarea_add_text(ta, "12");
   rig.run(2000);  // each digit shows briefly, then a bullet
   EXPECT_EQ(std::string(lv_textarea_get_text(ta)), "12");
   lv_obj_t* label = lv_textarea_get_label(ta);
   EXPECT_EQ(std::string(lv_label_get_text(label)).find_first_of("0123456789"), std::string::npos);
-  ui_input_dialog_close(ui_code_dialog);
+  ui_input_dialog_close(ui_get_flow().code_dialog);
   Pass();
   for (uint32_t mode : {UI_INPUT_VALUE, UI_INPUT_DATE, UI_INPUT_TIME, UI_INPUT_TIME_HM}) {
     lv_obj_t* d = ui_input_dialog_create(nullptr, "T", nullptr, true, "12", 10, mode);
@@ -512,7 +512,7 @@ TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
   // A dialog closed with its close button is not closed again.
   ui_code_request_page = 1;
   Pass();
-  lv_obj_t* d = ui_code_dialog;
+  lv_obj_t* d = ui_get_flow().code_dialog;
   ui_input_dialog_close(d);
   Pass();
   EXPECT_EQ(ui_code_request_page, 0);
@@ -521,12 +521,11 @@ TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
 TEST_F(Tasks, ValueDialogClosedAfterFiveSeconds) {
   Init({});
   Pass();
-  ui_value_dialog = ui_input_dialog_create(nullptr, "v", nullptr, true, "1", 5, UI_INPUT_VALUE);
-  ASSERT_NE(ui_value_dialog, nullptr);
-  lv_obj_t* d = ui_value_dialog;
-  ui_value_dialog_request = 1;
+  ui_input_dialog_open_value(nullptr, "v", "1", UI_INPUT_VALUE);
+  lv_obj_t* d = ui_input_dialog_state().value_dialog;
+  ASSERT_NE(d, nullptr);
   Pass();
-  EXPECT_EQ(ui_value_dialog_request, 0);
+  EXPECT_EQ(ui_input_dialog_state().value_request, 0);
   EXPECT_EQ(ui_dialog_countdown, 5);
   Seconds(4);
   EXPECT_TRUE(lv_obj_is_valid(d));
@@ -550,11 +549,11 @@ TEST_F(Tasks, SettingsFlow) {
     uiset_request_entry(static_cast<uint8_t>(kind));
     Pass();
     EXPECT_EQ(uiset_get_state().entry_request, 0);
-    ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
+    ASSERT_TRUE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
     char now[16];
     if (kind == 2) dev_date_string(now); else dev_time_string(now);
-    EXPECT_STREQ(lv_textarea_get_text(ui_input_dialog_get_textarea(ui_code_dialog)), now);
-    ui_input_dialog_close(ui_code_dialog);
+    EXPECT_STREQ(lv_textarea_get_text(ui_input_dialog_get_textarea(ui_get_flow().code_dialog)), now);
+    ui_input_dialog_close(ui_get_flow().code_dialog);
     Pass();
     ui_on_touch(1);
   }
@@ -566,7 +565,7 @@ TEST_F(Tasks, SettingsFlow) {
   EXPECT_EQ(uiset_get_state().code_request, 0);
   for (const char* wrong : {"", "0", "41"}) {
     Answer(wrong);
-    EXPECT_TRUE(lv_obj_is_valid(ui_code_dialog)) << wrong;
+    EXPECT_TRUE(lv_obj_is_valid(ui_get_flow().code_dialog)) << wrong;
   }
   Pass();
   EXPECT_EQ(ui_unlock_countdown, 0);
@@ -579,7 +578,7 @@ TEST_F(Tasks, SettingsFlow) {
   uiset_request_code();
   Pass();
   EXPECT_EQ(uiset_get_state().code_request, 0);
-  EXPECT_FALSE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
+  EXPECT_FALSE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 
   // Date / time screen: its refresh while it shows.
@@ -609,11 +608,11 @@ TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
   Pass();
   ui_code_request_page = 1;
   Pass();
-  lv_obj_t* d = ui_code_dialog;
+  lv_obj_t* d = ui_get_flow().code_dialog;
   ASSERT_TRUE(d != nullptr && lv_obj_is_valid(d));
   ui_init();
   EXPECT_FALSE(lv_obj_is_valid(d));
-  EXPECT_EQ(ui_code_dialog, nullptr);
+  EXPECT_EQ(ui_get_flow().code_dialog, nullptr);
   EXPECT_EQ(ui_code_request_page, 0);
   Pass();
   EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
