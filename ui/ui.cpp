@@ -60,9 +60,7 @@ void hold_back_page_change() {
   const uint16_t* record = ui_page_records[requested];
   uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
   if (code == 0) return;
-  ui_required_code.page = code;
-  ui_pending_page = static_cast<uint16_t>(requested);
-  ui_code_request_page = 1;
+  ui_page_refresh_hold_back(static_cast<uint16_t>(requested), code);
   dev_holding_regs[HR_UI_PAGE] = static_cast<uint16_t>(flow.shown_page);
 }
 
@@ -83,7 +81,7 @@ void build() {
       lv_obj_center(label);
     }
   }
-  ui_rebuild_request = 0;
+  ui_page_refresh_take_rebuild();
 }
 
 bool inactive() { return dev_tick_ms() > flow.inactivity_deadline; }
@@ -124,9 +122,10 @@ void complete_code_request() {
   const ui_input_state& input = ui_input_dialog_state();
   uint16_t entered = input.code_accepted ? input.entered_code : 0;
   if (entered != 0) {
-    if (ui_code_request_page && entered == ui_required_code.page) {
-      dev_holding_regs[HR_UI_PAGE] = ui_pending_page;
-      flow.granted_page = ui_pending_page;
+    const ui_page_request& page = ui_page_refresh_request();
+    if (page.waiting && entered == page.code) {
+      dev_holding_regs[HR_UI_PAGE] = page.page;
+      flow.granted_page = page.page;
     }
     const ui_pending_action& touch = ui_widget_pending();
     if (touch.waiting && entered == touch.code) {
@@ -140,8 +139,7 @@ void complete_code_request() {
     }
   }
   ui_widget_drop_request();
-  ui_code_request_page = 0;
-  ui_required_code.page = 0;
+  ui_page_refresh_drop_page_request();
   ui_dialog_countdown = 0;
 }
 
@@ -174,8 +172,8 @@ void drop_display_objects() {
   ui_widget_drop_request();
   flow.shown_page = -1;
   flow.granted_page = -1;
-  ui_code_request_page = 0;
-  ui_required_code = {0, 0};
+  ui_page_refresh_drop_page_request();
+  ui_required_code = {0};
   if (lv_is_initialized()) {
     for (lv_obj_t* d : {flow.code_dialog, ui_input_dialog_state().value_dialog}) {
       if (exists(d) && lv_obj_check_type(d, &lv_msgbox_class)) ui_input_dialog_close(d);
@@ -222,9 +220,9 @@ void ui_init() {
   ui_dialog_countdown = 0;
   ui_settings_countdown = 0;
   flow.settings_request = 0;
-  ui_rebuild_request = 0;
+  ui_page_refresh_take_rebuild();
   ui_widget_drop_request();
-  ui_code_request_page = 0;
+  ui_page_refresh_drop_page_request();
 
   i18n_select_language(dev_holding_regs[HR_LANGUAGE]);
 
@@ -253,11 +251,11 @@ int ui_thread(uint16_t* lc) {
         break;
 
       case kWaitEvent:
-        if (!flow.settings_request && !ui_rebuild_request && !inactive() && !ui_widget_pending().waiting &&
-            !ui_input_dialog_state().value_request && !ui_code_request_page) {
+        if (!flow.settings_request && !ui_page_refresh_request().rebuild && !inactive() && !ui_widget_pending().waiting &&
+            !ui_input_dialog_state().value_request && !ui_page_refresh_request().waiting) {
           return 0;
         }
-        if (ui_rebuild_request) {
+        if (ui_page_refresh_request().rebuild) {
           build();
           break;
         }
@@ -270,7 +268,7 @@ int ui_thread(uint16_t* lc) {
         }
         flow.refresh_fn = nullptr;
         ui_input_dialog_reset_code();
-        if (ui_widget_pending().waiting || ui_code_request_page) {
+        if (ui_widget_pending().waiting || ui_page_refresh_request().waiting) {
           open_code_dialog();
           *lc = kCodeDialog;
           break;

@@ -4,7 +4,7 @@ int32_t ui_dialog_countdown = 0;
 int32_t ui_settings_countdown = 0;
 int32_t ui_unlock_countdown = 0;
 
-ui_access_codes ui_required_code = {0, 0};
+ui_access_codes ui_required_code = {0};
 
 uint32_t ui_locked_reg = 0xFFFFFFFFu;
 int32_t ui_lock_countdown_ms = 0;

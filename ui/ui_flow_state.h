@@ -13,13 +13,11 @@ extern int32_t ui_settings_countdown;
 // Seconds left of the unlock grace; nonzero: protected controls act without asking.
 extern int32_t ui_unlock_countdown;
 
-// The access code that grants each page change or settings request waiting for one; 0
-// while none waits (a held-back widget touch carries its own, ui_widget_pending). A page
-// change needs its page's code, a settings control HR_ACCESS_CODE. One password dialog
-// serves them all, and an entry grants only the requests whose code it is; the others are
-// dropped.
+// The access code that grants the settings request waiting for one, HR_ACCESS_CODE; 0
+// while none waits. A held-back page change (ui_page_refresh_request) and widget touch
+// (ui_widget_pending) carry their own. One password dialog serves them all, and an entry
+// grants only the requests whose code it is; the others are dropped.
 struct ui_access_codes {
-  uint16_t page;
   uint16_t settings;
 };
 extern ui_access_codes ui_required_code;

@@ -7,6 +7,7 @@
 #include "ui/ui_config.h"
 #include "ui/ui_flow_state.h"
 #include "ui/i18n.h"
+#include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 
 static_assert(sizeof(ui_input_dialog) <= sizeof(lv_msgbox_t),
@@ -309,9 +310,10 @@ void ui_password_entered(lv_event_t* e) {
   if (dialog == nullptr) return;
   // 0, and so the empty entry, is no code: it grants nothing.
   int64_t n = parse_long(text_of(dialog));
-  const ui_access_codes& c = ui_required_code;
+  const ui_page_request& page = ui_page_refresh_request();
   const ui_pending_action& touch = ui_widget_pending();
-  if (n != 0 && (n == c.page || (touch.waiting && n == touch.code) || n == c.settings)) {
+  if (n != 0 && ((page.waiting && n == page.code) || (touch.waiting && n == touch.code) ||
+                 n == ui_required_code.settings)) {
     state.code_accepted = 1;
     state.entered_code = static_cast<uint16_t>(n);
     ui_input_dialog_close(dialog);

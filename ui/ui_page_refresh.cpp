@@ -5,17 +5,14 @@
 #include "device/registers.h"
 #include "device/tick.h"
 #include "ui/ui_element.h"
-#include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"
 
 uint16_t ui_reg_snapshot[UI_SNAPSHOT_WORDS];
 bool ui_update_pending;
 uint8_t ui_update_cursor;
-uint8_t ui_rebuild_request;
-uint8_t ui_code_request_page;
-uint16_t ui_pending_page;
-
 namespace {
+
+ui_page_request request = {0, 0, 0, 0};
 
 // The snapshot index of a binding's words, or -1 when they do not all lie in HR[0..499].
 ptrdiff_t SnapshotAt(const ui_binding& b) {
@@ -84,6 +81,23 @@ void Update() {
 
 }  // namespace
 
+const ui_page_request& ui_page_refresh_request() { return request; }
+
+void ui_page_refresh_request_rebuild() { request.rebuild = 1; }
+
+void ui_page_refresh_hold_back(uint16_t page, uint16_t code) {
+  request.waiting = 1;
+  request.page = page;
+  request.code = code;
+}
+
+void ui_page_refresh_take_rebuild() { request.rebuild = 0; }
+
+void ui_page_refresh_drop_page_request() {
+  request.waiting = 0;
+  request.code = 0;
+}
+
 bool ui_page_refresh_changed(const ui_widget* w) {
   for (const ui_binding& b : w->bindings) {
     if (Changed(b)) return true;
@@ -106,13 +120,11 @@ void ui_page_refresh() {
     const uint16_t* record = ui_page_records[requested];
     uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
     if (code == 0) {
-      ui_rebuild_request = 1;
+      request.rebuild = 1;
       return;
     }
-    ui_required_code.page = code;
-    ui_pending_page = requested;
+    ui_page_refresh_hold_back(requested, code);
     dev_holding_regs[HR_UI_PAGE] = ui_reg_snapshot[HR_UI_PAGE];
-    ui_code_request_page = 1;
   }
   if (ui_update_pending) {
     Update();

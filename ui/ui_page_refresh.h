@@ -13,10 +13,21 @@ extern uint16_t ui_reg_snapshot[UI_SNAPSHOT_WORDS];
 extern bool ui_update_pending;   // the next step runs the update phase
 extern uint8_t ui_update_cursor; // widget the update phase is at
 
-// Requests to the page flow (the code asked for goes to ui_required_code.page, ui_flow_state.h).
-extern uint8_t ui_rebuild_request;    // HR[99] changed to a page without access code
-extern uint8_t ui_code_request_page;  // HR[99] changed to a page with an access code
-extern uint16_t ui_pending_page;      // the page asked for
+// A change of the page register for the page flow, raised by the refresh (or by the flow
+// itself for a change the refresh did not see) and taken by the flow; written only here.
+struct ui_page_request {
+  uint8_t rebuild;  // changed to a page without access code: build it
+  uint8_t waiting;  // changed to a page with an access code, held back until it is entered
+  uint16_t page;    // with waiting: the page asked for
+  uint16_t code;    // with waiting: its access code
+};
+const ui_page_request& ui_page_refresh_request();
+void ui_page_refresh_request_rebuild();
+// Holds a change to `page` back until `code` is entered; a later one takes its place.
+void ui_page_refresh_hold_back(uint16_t page, uint16_t code);
+// The page flow has built the page, or served the held-back change (granted or dropped).
+void ui_page_refresh_take_rebuild();
+void ui_page_refresh_drop_page_request();
 
 // One refresh step: page change, then the detection or the update phase, alternately.
 void ui_page_refresh();

@@ -20,7 +20,7 @@ class Actions : public PageTest {
     ui_long_press_accel_at = 0;
     ui_dimmer_dir_set = 0;
     ui_widget_drop_request();
-    ui_required_code = {0, 0};
+    ui_required_code = {0};
     ui_input_dialog_forget_value();
     dev_holding_regs[HR_REG_LOCK_MS] = 1000;
   }
@@ -400,7 +400,7 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
   for (size_t j : {0, 1, 2, 3, 4}) {
     SCOPED_TRACE(j);
     ui_widget_drop_request();
-    ui_required_code = {0, 0};
+    ui_required_code = {0};
     Uv(5, 9);
     if (j == 1) {
       lv_obj_add_flag(Obj(5), LV_OBJ_FLAG_HIDDEN);

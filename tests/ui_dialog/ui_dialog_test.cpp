@@ -86,7 +86,8 @@ class UiDialog : public ::testing::Test {
     ui_input_dialog_forget_value();
     ui_input_dialog_take_value_request();
     ui_widget_drop_request();
-    ui_required_code = {0, 0};
+    ui_required_code = {0};
+    ui_page_refresh_drop_page_request();
     ui_input_dialog_reset_code();
     ui_unlock_countdown = 0;
   }
@@ -246,7 +247,9 @@ TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
   };
   ui_widget waiting{};  // the protected control whose touch waits for the widget code
   for (const Case& c : cases) {
-    ui_required_code = {c.required.page, c.required.settings};
+    ui_required_code = {c.required.settings};
+    ui_page_refresh_drop_page_request();
+    if (c.required.page != 0) ui_page_refresh_hold_back(0, c.required.page);
     ui_widget_drop_request();
     if (c.required.widget != 0) {
       dev_holding_regs[HR_ACCESS_CODE] = c.required.widget;

@@ -62,7 +62,8 @@ class PageTest : public ::testing::Test {
     (void)dev_tick_ms();
     rig.start();
     ui_page_screen = lv_scr_act();
-    ui_rebuild_request = ui_code_request_page = 0;
+    ui_page_refresh_take_rebuild();
+    ui_page_refresh_drop_page_request();
   }
   void TearDown() override {
     ui_page_clear();

@@ -110,7 +110,7 @@ TEST_F(UiLifecycle, CountWordsWrittenLaterChangeNothingUntilARestart) {
     Hr(0) = 17;
     for (int i = 0; i < 4; ++i) Pass();
     EXPECT_STREQ(lv_label_get_text(ui_page_widgets[0][0].obj), "17 C");
-    ui_rebuild_request = 1;
+    ui_page_refresh_request_rebuild();
     Pass();
     EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
     ui_close();
@@ -163,7 +163,7 @@ TEST_F(UiLifecycle, PageRebuildDropsTheHeldBackEvent) {
   Pass();
   lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
   ASSERT_EQ(ui_widget_pending().waiting, 1);
-  ui_rebuild_request = 1;
+  ui_page_refresh_request_rebuild();
   Pass();
   EXPECT_FALSE(DialogShown());
   if (DialogShown()) {
