@@ -376,11 +376,7 @@ int ui_timer_thread(uint16_t* lc) {
   uint64_t now = dev_tick_ms();
   if (now > flow.timer_next_100ms) {
     flow.timer_next_100ms = now + 100;
-    if (ui_lock_countdown_ms != 0) {
-      ui_lock_countdown_ms = ui_lock_countdown_ms > 100 ? ui_lock_countdown_ms - 100 : 0;
-    } else {
-      ui_locked_reg = 0xFFFFFFFFu;
-    }
+    ui_widget_lock_step();
   }
   if (now > flow.timer_next_1s) {
     flow.timer_next_1s = now + 1000;

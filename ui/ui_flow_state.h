@@ -1,6 +1,7 @@
 // State that the user interface's task flow shares with the handlers that feed it and
-// with the device core: the countdowns, the codes asked for and the register lock. Each
-// is defined once, in ui_flow_state.cpp.
+// with the device core: the countdowns and the settings code, written only by the flow
+// (ui.cpp), and the register lock, written only by the widget module (ui_widget.cpp).
+// Each is defined once, in ui_flow_state.cpp.
 #pragma once
 
 #include <cstdint>

@@ -36,6 +36,14 @@ void ui_widget_lock(const uint16_t* element) {
   ui_lock_countdown_ms = dev_holding_regs[HR_REG_LOCK_MS];
 }
 
+void ui_widget_lock_step() {
+  if (ui_lock_countdown_ms != 0) {
+    ui_lock_countdown_ms = ui_lock_countdown_ms > 100 ? ui_lock_countdown_ms - 100 : 0;
+  } else {
+    ui_locked_reg = 0xFFFFFFFFu;
+  }
+}
+
 bool ui_widget_is_protected(uint32_t n) {
   n %= 100;
   static_assert(99 / 16 < kProtectWords, "the bitmap covers every user variable");

@@ -39,6 +39,8 @@ void ui_widget_drop_request();
 void ui_widget_write(const uint16_t* element, int32_t v);
 // Locks the element's user variable against the host's single writes for HR_REG_LOCK_MS.
 void ui_widget_lock(const uint16_t* element);
+// One 100 ms step of the lock: its time counts down, and a lock whose time is 0 ends.
+void ui_widget_lock_step();
 
 // Whether user variable n (taken modulo 100) is protected by the access code.
 bool ui_widget_is_protected(uint32_t n);
