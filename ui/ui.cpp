@@ -213,7 +213,8 @@ void ui_init() {
     lv_obj_add_event_cb(ui_page_screen, ui_screen_gesture, LV_EVENT_GESTURE, nullptr);
   }
   if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]) && ui_page_screen != nullptr) {
-    lv_obj_set_style_bg_color(ui_page_screen, ui_element_color(dev_holding_regs[HR_SCREEN_COLOR]), LV_PART_MAIN | LV_STATE_DEFAULT);
+    lv_obj_set_style_bg_color(ui_page_screen, ui_element_color(dev_holding_regs[HR_SCREEN_COLOR]),
+                              LV_PART_MAIN | LV_STATE_DEFAULT);
   }
 
   ui_unlock_countdown = 0;
@@ -245,14 +246,16 @@ int ui_thread(uint16_t* lc) {
   for (;;) {
     switch (*lc) {
       case kStart:
-        if (dev_holding_regs[HR_INACTIVITY_S] != 0) flow.inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
+        if (dev_holding_regs[HR_INACTIVITY_S] != 0)
+          flow.inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
         build();
         *lc = kWaitEvent;
         break;
 
       case kWaitEvent:
-        if (!flow.settings_request && !ui_page_refresh_request().rebuild && !inactive() && !ui_widget_pending().waiting &&
-            !ui_input_dialog_state().value_request && !ui_page_refresh_request().waiting) {
+        if (!flow.settings_request && !ui_page_refresh_request().rebuild && !inactive() &&
+            !ui_widget_pending().waiting && !ui_input_dialog_state().value_request &&
+            !ui_page_refresh_request().waiting) {
           return 0;
         }
         if (ui_page_refresh_request().rebuild) {
@@ -347,7 +350,8 @@ int ui_thread(uint16_t* lc) {
       case kSettingsCode:
         if (dialog_open(flow.code_dialog)) return 0;
         close_if_timed_out(flow.code_dialog);
-        if (ui_input_dialog_state().code_accepted && ui_input_dialog_state().entered_code == ui_required_code.settings) {
+        if (ui_input_dialog_state().code_accepted &&
+            ui_input_dialog_state().entered_code == ui_required_code.settings) {
           ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
         }
         ui_required_code.settings = 0;

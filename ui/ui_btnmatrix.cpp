@@ -127,7 +127,9 @@ void ui_btnmatrix_update(ui_widget* w) {
   if (e == nullptr || !lv_obj_check_type(w->obj, &lv_btnmatrix_class) ||
       !(e[UI_BTNMATRIX_FLAGS] & UI_BTNMATRIX_SHOW_STATE)) return;
   uint32_t v = *ui_element_var(e);
-  if ((e[UI_BTNMATRIX_FLAGS] & (UI_BTNMATRIX_CHOICE | UI_BTNMATRIX_INDEX)) == (UI_BTNMATRIX_CHOICE | UI_BTNMATRIX_INDEX)) v = (1u << (v % 32u)) & 0xFFFFu;
+  if ((e[UI_BTNMATRIX_FLAGS] & (UI_BTNMATRIX_CHOICE | UI_BTNMATRIX_INDEX)) ==
+      (UI_BTNMATRIX_CHOICE | UI_BTNMATRIX_INDEX))
+    v = (1u << (v % 32u)) & 0xFFFFu;
   uint32_t count = w->state > 0xFFFFu ? 0xFFFFu : w->state;
   for (uint32_t i = 0; i < count; ++i) {
     auto id = static_cast<uint16_t>(i);
@@ -142,7 +144,8 @@ void ui_btnmatrix_update(ui_widget* w) {
 void ui_btnmatrix_event(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_VALUE_CHANGED) return;
   ui_widget* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
-  if (w == nullptr || w->element == nullptr || w->obj == nullptr || w->element[UI_EL_TYPE] != UI_ELEMENT_BTNMATRIX) return;
+  if (w == nullptr || w->element == nullptr || w->obj == nullptr || w->element[UI_EL_TYPE] != UI_ELEMENT_BTNMATRIX)
+    return;
   const uint16_t* el = w->element;
   if (ui_widget_gated(el)) {
     ui_widget_request_code(w);

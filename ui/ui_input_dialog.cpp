@@ -356,7 +356,8 @@ const ui_input_state& ui_input_dialog_state() { return state; }
 
 void ui_input_dialog_open_value(ui_widget* w, const char* title, const char* text, uint32_t mode) {
   state.value_widget = w;
-  lv_obj_t* dialog = ui_input_dialog_create(nullptr, title, ui_value_entered, true, text, UI_INPUT_VALUE_MAX_LENGTH, mode);
+  lv_obj_t* dialog =
+      ui_input_dialog_create(nullptr, title, ui_value_entered, true, text, UI_INPUT_VALUE_MAX_LENGTH, mode);
   state.value_dialog = dialog;
   if (dialog == nullptr) return;
   lv_obj_center(dialog);

@@ -109,7 +109,8 @@ bool NumberText(const ui_widget* w, LabelText* t) {
     value = static_cast<float>(static_cast<int16_t>(v));
   } else {
     if (e[UI_EL_VAR] >= 99) return false;
-    uint32_t bits = ConvertByteOrder32(static_cast<uint32_t>(v) << 16 | *ui_element_var(e, 1), static_cast<int32_t>(type - 2u));
+    uint32_t bits =
+        ConvertByteOrder32(static_cast<uint32_t>(v) << 16 | *ui_element_var(e, 1), static_cast<int32_t>(type - 2u));
     std::memcpy(&value, &bits, sizeof value);
   }
   t->AddNumber(format, static_cast<double>(Divide(value, e[UI_LABEL_DIVISOR])));
@@ -242,15 +243,16 @@ void ui_label_update(ui_widget* w) {
       break;
     case 10: {
       char v[16];
-      dev_snprintf_c(v, sizeof v, "%02u:%02u", unsigned{dev_holding_regs[kClockHour]}, unsigned{dev_holding_regs[kClockMinute]});
+      dev_snprintf_c(v, sizeof v, "%02u:%02u", unsigned{dev_holding_regs[kClockHour]},
+                     unsigned{dev_holding_regs[kClockMinute]});
       t.Add(v);
       t.Add(w->suffix);
       break;
     }
     case 11: {
       char v[24];
-      dev_snprintf_c(v, sizeof v, "%02u/%02u/%02u", unsigned{dev_holding_regs[kClockDay]}, unsigned{dev_holding_regs[kClockMonth]},
-                     unsigned{dev_holding_regs[kClockYear]});
+      dev_snprintf_c(v, sizeof v, "%02u/%02u/%02u", unsigned{dev_holding_regs[kClockDay]},
+                     unsigned{dev_holding_regs[kClockMonth]}, unsigned{dev_holding_regs[kClockYear]});
       t.Add(v);
       t.Add(w->suffix);
       break;
@@ -272,7 +274,8 @@ void ui_label_update(ui_widget* w) {
     case 20:
     case 32: {
       char v[8];
-      dev_snprintf_c(v, sizeof v, "%u", unsigned{dev_holding_regs[e[UI_LABEL_KIND] == 20 ? HR_MIRROR_HUMIDITY : HR_MIRROR_SENSOR_AUX]});
+      dev_snprintf_c(v, sizeof v, "%u",
+                     unsigned{dev_holding_regs[e[UI_LABEL_KIND] == 20 ? HR_MIRROR_HUMIDITY : HR_MIRROR_SENSOR_AUX]});
       t.Add(v);
       t.Add(w->suffix);
       break;
@@ -297,7 +300,9 @@ void ui_label_set_bindings(ui_widget* w) {
       b[1] = {ui_element_var(e), 2};
       break;
     case 6:
-      b[0] = {ui_element_var(e), static_cast<uint8_t>(e[UI_LABEL_DATA_TYPE] >= 2 && e[UI_LABEL_DATA_TYPE] <= 5 && e[UI_EL_VAR] < 99 ? 4 : 2)};
+      b[0] = {
+          ui_element_var(e),
+          static_cast<uint8_t>(e[UI_LABEL_DATA_TYPE] >= 2 && e[UI_LABEL_DATA_TYPE] <= 5 && e[UI_EL_VAR] < 99 ? 4 : 2)};
       break;
     case 10:
       b[0] = {reg(HR_MIRROR_CLOCK), 2};

@@ -43,7 +43,9 @@ const ui_element_class ui_value_field_class = {
 
 void ui_value_field_update(ui_widget* w) {
   const uint16_t* e = w->element;
-  if (e == nullptr || !lv_obj_check_type(w->obj, &lv_textarea_class) || (e[UI_VALUE_FIELD_FLAGS] & UI_VALUE_FIELD_HIDDEN)) return;
+  if (e == nullptr || !lv_obj_check_type(w->obj, &lv_textarea_class) ||
+      (e[UI_VALUE_FIELD_FLAGS] & UI_VALUE_FIELD_HIDDEN))
+    return;
   char text[20];
   uint16_t v = *ui_element_var(e);
   if (e[UI_VALUE_FIELD_MODE] == UI_VALUE_FIELD_NUMBER) {

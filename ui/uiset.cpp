@@ -311,8 +311,12 @@ lv_obj_t* uiset_datetime_field(lv_obj_t* row, lv_event_cb_t cb, bool date) {
   return ta;
 }
 
-lv_obj_t* uiset_date_field(lv_obj_t* row, lv_coord_t*) { return uiset_datetime_field(row, uiset_date_clicked_cb, true); }
-lv_obj_t* uiset_time_field(lv_obj_t* row, lv_coord_t*) { return uiset_datetime_field(row, uiset_time_clicked_cb, false); }
+lv_obj_t* uiset_date_field(lv_obj_t* row, lv_coord_t*) {
+  return uiset_datetime_field(row, uiset_date_clicked_cb, true);
+}
+lv_obj_t* uiset_time_field(lv_obj_t* row, lv_coord_t*) {
+  return uiset_datetime_field(row, uiset_time_clicked_cb, false);
+}
 
 const uiset_row_control kDatetimeRows[] = {
     {"Date", &state.date_textarea, uiset_date_field},
@@ -549,7 +553,8 @@ void uiset_common_save() {
   if (state.temp_offset_roller == nullptr || state.brightness_slider == nullptr) return;
   int32_t offset = static_cast<int32_t>(lv_roller_get_selected(state.temp_offset_roller)) - 10;
   dev_holding_regs[HR_TEMP_OFFSET] = static_cast<uint16_t>(static_cast<int16_t>(offset));
-  dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] = static_cast<uint16_t>(lv_slider_get_left_value(state.brightness_slider));
+  dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] =
+      static_cast<uint16_t>(lv_slider_get_left_value(state.brightness_slider));
   dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE] = static_cast<uint16_t>(lv_slider_get_value(state.brightness_slider));
   dev_holding_regs[HR_LCD_ACTIVE_COPY] = dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE];
   dev_holding_regs[HR_LCD_STANDBY_COPY] = dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY];

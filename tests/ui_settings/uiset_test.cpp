@@ -288,8 +288,8 @@ TEST_F(Settings, SwipesMoveBetweenTheScreens) {
 TEST_F(Settings, UpwardSwipeClosesOnlyInTheLowerPart) {
   void (*creates[])() = {uiset_common_screen_create, uiset_hwinfo_screen_create, uiset_datetime_screen_create,
                          uiset_modbus_slave_screen_create};
-  lv_obj_t* const* screens[] = {&uiset_get_state().common_screen, &uiset_get_state().hwinfo_screen, &uiset_get_state().datetime_screen,
-                          &uiset_get_state().modbus_screen};
+  lv_obj_t* const* screens[] = {&uiset_get_state().common_screen, &uiset_get_state().hwinfo_screen,
+                                &uiset_get_state().datetime_screen, &uiset_get_state().modbus_screen};
   for (int i = 0; i < 4; ++i) {
     Show(creates[i], *screens[i]);
     Swipe(20, 280, 0, -100);  // reported near y = 220
@@ -458,7 +458,8 @@ TEST_F(Settings, ModbusScreenStartsFromFixedValues) {
     EXPECT_EQ(lv_spinbox_get_value(uiset_get_state().address_spinbox), 1);
     EXPECT_EQ(lv_obj_get_width(uiset_get_state().address_spinbox), 50);
     EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().address_spinbox), "001");
-    EXPECT_STREQ(lv_dropdown_get_options(uiset_get_state().baud_dropdown), "2400\n4800\n9600\n19200\n38400\n57600\n115200\n230400");
+    EXPECT_STREQ(lv_dropdown_get_options(uiset_get_state().baud_dropdown),
+                 "2400\n4800\n9600\n19200\n38400\n57600\n115200\n230400");
     EXPECT_EQ(lv_dropdown_get_selected(uiset_get_state().baud_dropdown), 6);
     EXPECT_STREQ(lv_dropdown_get_options(uiset_get_state().parity_dropdown), c.parity) << c.lang;
     EXPECT_STREQ(lv_dropdown_get_options(uiset_get_state().mode_dropdown), c.mode) << c.lang;

@@ -79,7 +79,9 @@ class UiLifecycle : public gfxtest::GfxTest {
     ui_task();
   }
   uint16_t& ConfigWord(size_t index) { return dev_holding_regs[HR_UI_CONFIG + index]; }
-  static bool DialogShown() { return ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog); }
+  static bool DialogShown() {
+    return ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog);
+  }
   CfgWords cfg;
 };
 

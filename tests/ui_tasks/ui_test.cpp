@@ -465,7 +465,8 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     EXPECT_EQ(ui_page_refresh_request().waiting, 0);
     EXPECT_EQ(ui_widget_pending().waiting, 0);
     Pass();
-    EXPECT_FALSE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog)) << "nothing asks again";
+    EXPECT_FALSE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog))
+        << "nothing asks again";
   }
 }
 
