@@ -19,6 +19,8 @@ enum : uint16_t {
   kMomentary = 8,
 };
 
+ui_button_press press = {0, 0, 0};
+
 lv_obj_t* Create(lv_obj_t* parent, const uint16_t* e) {
   return (e[UI_BUTTON_FLAGS] & UI_BUTTON_PLAIN) ? lv_obj_create(parent) : lv_btn_create(parent);
 }
@@ -121,10 +123,10 @@ void Event(ui_widget* w, lv_event_code_t code) {
   }
   uint16_t accel_ms = dev_holding_regs[HR_LONG_PRESS_ACCEL_MS];
   uint64_t now = dev_tick_ms();
-  if (long_press && accel_ms != 0 && ui_long_press_accel_at < now) ui_long_press_accel = 1;
+  if (long_press && accel_ms != 0 && press.accel_at < now) press.accel = 1;
   if (pressed) {
-    ui_long_press_accel = 0;
-    ui_long_press_accel_at = now + accel_ms;
+    press.accel = 0;
+    press.accel_at = now + accel_ms;
   }
   ui_widget_show_popup_labels(el[UI_EL_VAR]);
 
@@ -132,7 +134,7 @@ void Event(ui_widget* w, lv_event_code_t code) {
   int32_t lo = ui_element_signed(el, UI_BUTTON_LOW);
   int32_t hi = ui_element_signed(el, UI_BUTTON_HIGH);
   int32_t step = ui_element_word(el, UI_BUTTON_STEP);
-  int32_t held_step = ui_long_press_accel ? 10 * step : step;
+  int32_t held_step = press.accel ? 10 * step : step;
   switch (ui_element_word(el, UI_BUTTON_ACTION)) {
     case kNone:
       return;
@@ -151,9 +153,9 @@ void Event(ui_widget* w, lv_event_code_t code) {
       break;
     case kDimmer:
       if (long_press) {
-        if (!ui_dimmer_dir_set) {
+        if (!press.dimmer_dir) {
           w->ramp_step = w->ramp_step < 0 ? step : -step;
-          ui_dimmer_dir_set = 1;
+          press.dimmer_dir = 1;
         }
         v += w->ramp_step;
       } else if (code == LV_EVENT_SHORT_CLICKED) {
@@ -164,7 +166,7 @@ void Event(ui_widget* w, lv_event_code_t code) {
           v = w->level > lo ? w->level : hi;
         }
       } else if (code == LV_EVENT_RELEASED) {
-        ui_dimmer_dir_set = 0;
+        press.dimmer_dir = 0;
       }
       if (v > hi) v = hi;
       if (v < lo) v = lo;
@@ -199,6 +201,10 @@ const ui_element_class ui_button_class = {
     Create, &lv_btn_class, &lv_obj_class, true, kAttrs, sizeof kAttrs / sizeof kAttrs[0], FixedWords, AddEvents,
     Build, Detect, ui_button_update, Event,
 };
+
+const ui_button_press& ui_button_press_state() { return press; }
+
+void ui_button_reset_press_for_test() { press = {0, 0, 0}; }
 
 void ui_button_update(ui_widget* w) {
   const uint16_t* e = w->element;

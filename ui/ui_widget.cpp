@@ -6,10 +6,6 @@
 #include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"
 
-int32_t ui_long_press_accel = 0;
-uint64_t ui_long_press_accel_at = 0;
-uint16_t ui_dimmer_dir_set = 0;
-
 namespace {
 
 constexpr uint32_t kProtectWords = 7;  // 100 user variables, 16 per word

@@ -8,12 +8,6 @@
 #include "lvgl.h"
 #include "ui/ui_config.h"
 
-// Long-press steps of up and down buttons are tenfold (from ui_long_press_accel_at on).
-extern int32_t ui_long_press_accel;
-extern uint64_t ui_long_press_accel_at;
-// A dimmer has chosen its ramp direction during the current long press.
-extern uint16_t ui_dimmer_dir_set;
-
 // Handler of buttons, sliders and switches; user data = the widget record.
 void ui_widget_event(lv_event_t* e);
 

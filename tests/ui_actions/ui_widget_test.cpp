@@ -2,6 +2,7 @@
 // and the access-code gate.
 #include <vector>
 
+#include "ui/ui_button.h"
 #include "ui_page_fixture.h"
 
 namespace uipage {
@@ -16,9 +17,7 @@ class Actions : public PageTest {
     ui_locked_reg = 0xFFFFFFFFu;
     ui_lock_countdown_ms = 0;
     ui_unlock_countdown = 0;
-    ui_long_press_accel = 0;
-    ui_long_press_accel_at = 0;
-    ui_dimmer_dir_set = 0;
+    ui_button_reset_press_for_test();
     ui_widget_drop_request();
     ui_required_code = {0};
     ui_input_dialog_forget_value();
@@ -236,10 +235,10 @@ TEST_F(Actions, FirstDimmerRampGoesDownAndStaysWithinLimits) {
   Uv(5, 30);
   Press(Center(Obj(0)));
   Step(2000);
-  EXPECT_EQ(ui_dimmer_dir_set, 1);
+  EXPECT_EQ(ui_button_press_state().dimmer_dir, 1);
   Release();
   EXPECT_EQ(Uv(5), 0);
-  EXPECT_EQ(ui_dimmer_dir_set, 0);
+  EXPECT_EQ(ui_button_press_state().dimmer_dir, 0);
   EXPECT_EQ(W(0).level, 0);
 }
 
