@@ -71,7 +71,7 @@ void build() {
   flow.granted_page = -1;
   uint32_t n = ui_page_count != 0 ? dev_holding_regs[HR_UI_PAGE] % ui_page_count : 0;
   flow.shown_page = ui_page_count != 0 ? static_cast<int32_t>(n) : -1;
-  if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_page_element_count(n) != 0) {
+  if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_config_element_count(n) != 0) {
     ui_page_build();
     flow.refresh_fn = ui_page_refresh;
   } else if (ui_page_screen != nullptr) {
@@ -89,8 +89,8 @@ bool inactive() { return dev_tick_ms() > flow.inactivity_deadline; }
 void open_code_dialog() {
   ui_input_dialog_reset_code();
   ui_dialog_countdown = kDialogSeconds;
-  flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter password"), ui_password_entered, true, "",
-                                          9, UI_INPUT_CODE);
+  flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter password"), ui_input_dialog_password_entered,
+                                            true, "", 9, UI_INPUT_CODE);
   if (flow.code_dialog != nullptr) lv_obj_center(flow.code_dialog);
 }
 
@@ -149,12 +149,12 @@ void open_entry_dialog(uint8_t kind) {
   bool date = kind == 2;
   if (date) {
     dev_date_string(text);
-    flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter date"), ui_date_entered, true, text, 10,
-                                            UI_INPUT_DATE);
+    flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter date"), ui_input_dialog_date_entered, true,
+                                              text, 10, UI_INPUT_DATE);
   } else if (kind == 3) {
     dev_time_string(text);
-    flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter time"), ui_time_entered, true, text, 8,
-                                            UI_INPUT_TIME);
+    flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter time"), ui_input_dialog_time_entered, true,
+                                              text, 8, UI_INPUT_TIME);
   } else {
     flow.code_dialog = nullptr;  // no such dialog
   }

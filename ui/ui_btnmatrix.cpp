@@ -33,7 +33,7 @@ void CheckedBg(ui_widget* w, const uint16_t* a) {
 void Gap(ui_widget* w, const uint16_t* a) {
   lv_obj_set_style_pad_gap(w->obj, static_cast<lv_coord_t>(a[1]), UI_ELEMENT_MAIN);
 }
-void Items(ui_widget* w, const uint16_t* a) { w->text = ui_attr_text(a); }
+void Items(ui_widget* w, const uint16_t* a) { w->text = ui_config_attr_text(a); }
 
 constexpr ui_attr_rule kAttrs[] = {
     {UI_ATTR_BG_COLOR, false, ui_element_attr_bg},

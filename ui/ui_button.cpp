@@ -40,8 +40,8 @@ void FontSize(ui_widget* w, const uint16_t* a) {
 }
 void OnBg(ui_widget* w, const uint16_t* a) { w->on_bg_color = a[1]; }
 void OnTextColor(ui_widget* w, const uint16_t* a) { w->on_text_color = a[1]; }
-void Caption(ui_widget* w, const uint16_t* a) { w->text = ui_attr_text(a); }
-void OnCaption(ui_widget* w, const uint16_t* a) { w->on_text = ui_attr_text(a); }
+void Caption(ui_widget* w, const uint16_t* a) { w->text = ui_config_attr_text(a); }
+void OnCaption(ui_widget* w, const uint16_t* a) { w->on_text = ui_config_attr_text(a); }
 
 constexpr ui_attr_rule kAttrs[] = {
     {UI_ATTR_BG_COLOR, false, Bg},

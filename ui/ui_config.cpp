@@ -33,12 +33,12 @@ bool WalkAttrs(const uint16_t* config, uint32_t* i, uint32_t end, uint32_t count
   for (uint32_t a = 0; a < count; ++a) {
     if (*i >= end) return false;
     uint16_t header = config[*i];
-    uint32_t length = ui_attr_length(header);
+    uint32_t length = ui_config_attr_length(header);
     uint32_t data = *i + 1;
     if (data + length > end) return false;
-    uint8_t id = ui_attr_id(header);
+    uint8_t id = ui_config_attr_id(header);
     if (slots != nullptr) {
-      int slot = ui_page_slot_of(id);
+      int slot = ui_config_slot_of(id);
       if (slot >= 0) {
         if (!TextEnds(config + data, length)) return false;
         slots->text[slot] = reinterpret_cast<const char*>(config + data);
@@ -100,7 +100,7 @@ bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
 
 }  // namespace
 
-int ui_page_slot_of(uint8_t id) {
+int ui_config_slot_of(uint8_t id) {
   if (id >= 100 && id <= 139) return id - 100;
   if (id >= 160 && id <= 219) return id - 120;
   return -1;
@@ -149,7 +149,7 @@ void ui_config_free() {
   ui_page_count = 0;
 }
 
-uint16_t ui_page_element_count(uint32_t page) {
+uint16_t ui_config_element_count(uint32_t page) {
   if (page >= UI_MAX_PAGES || ui_page_records[page] == nullptr) return 0;
   return element_counts[page];
 }
@@ -159,7 +159,7 @@ uint32_t ui_config_words_left(const uint16_t* p) {
   return static_cast<uint32_t>(config_end - p);
 }
 
-uint16_t ui_current_page() {
+uint16_t ui_config_current_page() {
   if (ui_page_count == 0) return 0;
   return static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % ui_page_count);
 }

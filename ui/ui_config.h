@@ -117,17 +117,19 @@ enum ui_attribute_id : uint8_t {
 constexpr uint16_t UI_COLOR_NONE = 4;
 
 // An attribute header: id in the high byte, data length in words in the low byte.
-inline uint8_t ui_attr_id(uint16_t header) { return static_cast<uint8_t>(header >> 8); }
-inline uint8_t ui_attr_length(uint16_t header) { return static_cast<uint8_t>(header & 0xFFu); }
+inline uint8_t ui_config_attr_id(uint16_t header) { return static_cast<uint8_t>(header >> 8); }
+inline uint8_t ui_config_attr_length(uint16_t header) { return static_cast<uint8_t>(header & 0xFFu); }
 // The text of a text attribute, in place.
-inline const char* ui_attr_text(const uint16_t* attribute) { return reinterpret_cast<const char*>(attribute + 1); }
+inline const char* ui_config_attr_text(const uint16_t* attribute) {
+  return reinterpret_cast<const char*>(attribute + 1);
+}
 // The first attribute of an element record.
-inline const uint16_t* ui_element_attrs(const uint16_t* element) {
+inline const uint16_t* ui_config_element_attrs(const uint16_t* element) {
   return element + 4 + element[UI_EL_FIXED_COUNT];
 }
 
 // Page attribute id to text slot (100..139 -> 0..39, 160..219 -> 40..99), or -1.
-int ui_page_slot_of(uint8_t id);
+int ui_config_slot_of(uint8_t id);
 
 // A run of register words that the page refresh watches; bytes 0 = no binding.
 struct ui_binding {
@@ -187,12 +189,12 @@ void ui_config_release_tables();
 
 // Element count of page `page` as the last reading found it (the size of its arrays), 0
 // without a record. A later write of the count word changes nothing until a new reading.
-uint16_t ui_page_element_count(uint32_t page);
+uint16_t ui_config_element_count(uint32_t page);
 // Words from `p` to the end of the configuration that the last reading covered; 0 for a
 // position outside it.
 uint32_t ui_config_words_left(const uint16_t* p);
 // The current page, HR_UI_PAGE modulo the page count; 0 without pages.
-uint16_t ui_current_page();
+uint16_t ui_config_current_page();
 
 // Copies packed-text words into `out` (2 bytes per word, low byte first) until `max_words`
 // words or the first word whose high byte is 0 (included); answers the words copied.

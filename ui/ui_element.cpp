@@ -71,9 +71,9 @@ void ui_element_apply_attrs(ui_widget* w) {
   uint32_t left = ui_config_words_left(el);
   uint32_t i = 4u + el[UI_EL_FIXED_COUNT];
   for (uint32_t a = 0; a < el[UI_EL_ATTR_COUNT] && i < left; ++a) {
-    uint32_t next = i + 1u + ui_attr_length(el[i]);
+    uint32_t next = i + 1u + ui_config_attr_length(el[i]);
     if (next > left) break;
-    const ui_attr_rule* rule = ui_element_attr_rule(type, ui_attr_id(el[i]));
+    const ui_attr_rule* rule = ui_element_attr_rule(type, ui_config_attr_id(el[i]));
     if (rule != nullptr) rule->apply(w, el + i);
     i = next;
   }

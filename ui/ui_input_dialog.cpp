@@ -22,7 +22,7 @@ static constexpr lv_coord_t kKeypadHeight = 200;
 
 static ui_input_state state = {nullptr, nullptr, 0, 0, 0};
 
-const char* ui_keypad_map[16] = {
+const char* ui_input_dialog_keypad_map[16] = {
     "1", "2", "3", "\n",
     "4", "5", "6", "\n",
     "7", "8", "9", "\n",
@@ -89,9 +89,9 @@ static bool build_dialog(lv_obj_t* obj, const char* title, lv_event_cb_t ready_c
   if (keypad == nullptr) return false;
   lv_obj_set_size(keypad, kInnerWidth, kKeypadHeight);
   lv_obj_align(keypad, LV_ALIGN_BOTTOM_MID, 0, -10);
-  if (lv_obj_add_event_cb(keypad, ui_keypad_event, LV_EVENT_VALUE_CHANGED, ta) == nullptr) return false;
+  if (lv_obj_add_event_cb(keypad, ui_input_dialog_keypad_cb, LV_EVENT_VALUE_CHANGED, ta) == nullptr) return false;
   lv_obj_clear_flag(keypad, LV_OBJ_FLAG_CLICK_FOCUSABLE);
-  lv_btnmatrix_set_map(keypad, ui_keypad_map);
+  lv_btnmatrix_set_map(keypad, ui_input_dialog_keypad_map);
   lv_obj_set_user_data(keypad, obj);
   return true;
 }
@@ -176,7 +176,7 @@ static char separator_at(uint32_t mode, size_t length) {
   }
 }
 
-void ui_keypad_event(lv_event_t* e) {
+void ui_input_dialog_keypad_cb(lv_event_t* e) {
   lv_obj_t* keypad = lv_event_get_target(e);
   lv_obj_t* ta = static_cast<lv_obj_t*>(lv_event_get_user_data(e));
   if (keypad == nullptr || ta == nullptr) return;
@@ -269,7 +269,7 @@ static void show_error(lv_obj_t* dialog, const char* msg_id) {
 
 static uint16_t& user_var(uint32_t n) { return dev_holding_regs[HR_USER_VARS + n % 100]; }
 
-void ui_value_entered(lv_event_t* e) {
+void ui_input_dialog_value_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
   ui_widget* w = state.value_widget;
@@ -305,7 +305,7 @@ void ui_value_entered(lv_event_t* e) {
   show_error(dialog, "Wrong format!");
 }
 
-void ui_password_entered(lv_event_t* e) {
+void ui_input_dialog_password_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
   // 0, and so the empty entry, is no code: it grants nothing.
@@ -322,7 +322,7 @@ void ui_password_entered(lv_event_t* e) {
   }
 }
 
-void ui_date_entered(lv_event_t* e) {
+void ui_input_dialog_date_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
   const char* text = text_of(dialog);
@@ -337,7 +337,7 @@ void ui_date_entered(lv_event_t* e) {
   show_error(dialog, "Wrong format!");
 }
 
-void ui_time_entered(lv_event_t* e) {
+void ui_input_dialog_time_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
   const char* text = text_of(dialog);
@@ -356,8 +356,8 @@ const ui_input_state& ui_input_dialog_state() { return state; }
 
 void ui_input_dialog_open_value(ui_widget* w, const char* title, const char* text, uint32_t mode) {
   state.value_widget = w;
-  lv_obj_t* dialog =
-      ui_input_dialog_create(nullptr, title, ui_value_entered, true, text, UI_INPUT_VALUE_MAX_LENGTH, mode);
+  lv_obj_t* dialog = ui_input_dialog_create(nullptr, title, ui_input_dialog_value_entered, true, text,
+                                            UI_INPUT_VALUE_MAX_LENGTH, mode);
   state.value_dialog = dialog;
   if (dialog == nullptr) return;
   lv_obj_center(dialog);

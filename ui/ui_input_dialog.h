@@ -39,7 +39,7 @@ struct ui_input_state {
   uint16_t entered_code;    // that number
 };
 const ui_input_state& ui_input_dialog_state();
-// Opens the value dialog of value field w, centred, with ui_value_entered as its ready
+// Opens the value dialog of value field w, centred, with ui_input_dialog_value_entered as its ready
 // callback, and raises value_request (not when the pool has no room for the dialog).
 void ui_input_dialog_open_value(ui_widget* w, const char* title, const char* text, uint32_t mode);
 // The page flow has served value_request.
@@ -50,7 +50,7 @@ void ui_input_dialog_forget_value();
 void ui_input_dialog_reset_code();
 
 // Twelve keys in four rows: 1 2 3 / 4 5 6 / 7 8 9 / backspace 0 new line.
-extern const char* ui_keypad_map[16];
+extern const char* ui_input_dialog_keypad_map[16];
 
 // A dialog on `parent`, or, for none, modal on its own backdrop on the top layer. The
 // ready callback gets LV_EVENT_READY of the text area with the dialog as user data. In the
@@ -70,12 +70,12 @@ lv_obj_t* ui_input_dialog_get_title(lv_obj_t* dialog);
 // LV_EVENT_CLICKED of the close button.
 void ui_input_dialog_close_cb(lv_event_t* e);
 // LV_EVENT_VALUE_CHANGED of the keypad; user data = the text area.
-void ui_keypad_event(lv_event_t* e);
+void ui_input_dialog_keypad_cb(lv_event_t* e);
 
 // Ready callbacks (user data = the dialog). A valid entry closes the dialog; an invalid
 // one shows "Wrong format!" ("Wrong!" for the code) as the title. The code is valid when it
 // is the code of a waiting request (ui_required_code); 0 and the empty entry never are.
-void ui_value_entered(lv_event_t* e);
-void ui_password_entered(lv_event_t* e);
-void ui_date_entered(lv_event_t* e);
-void ui_time_entered(lv_event_t* e);
+void ui_input_dialog_value_entered(lv_event_t* e);
+void ui_input_dialog_password_entered(lv_event_t* e);
+void ui_input_dialog_date_entered(lv_event_t* e);
+void ui_input_dialog_time_entered(lv_event_t* e);

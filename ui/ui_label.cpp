@@ -124,7 +124,7 @@ int PageOf(const ui_widget* w) {
   for (uint32_t k = 0; k < UI_MAX_PAGES; ++k) {
     auto first = reinterpret_cast<uintptr_t>(ui_page_widgets[k]);
     if (first == 0) continue;
-    if (at >= first && at < first + ui_page_element_count(k) * sizeof(ui_widget)) return static_cast<int>(k);
+    if (at >= first && at < first + ui_config_element_count(k) * sizeof(ui_widget)) return static_cast<int>(k);
   }
   return -1;
 }
@@ -166,10 +166,10 @@ void TextAlign(ui_widget* w, const uint16_t* a) {
                                           : LV_TEXT_ALIGN_LEFT,
                               UI_ELEMENT_MAIN);
 }
-void Prefix(ui_widget* w, const uint16_t* a) { w->prefix = ui_attr_text(a); }
-void Suffix(ui_widget* w, const uint16_t* a) { w->suffix = ui_attr_text(a); }
-void Format(ui_widget* w, const uint16_t* a) { w->format = ui_attr_text(a); }
-void StaticText(ui_widget* w, const uint16_t* a) { w->static_text = ui_attr_text(a); }
+void Prefix(ui_widget* w, const uint16_t* a) { w->prefix = ui_config_attr_text(a); }
+void Suffix(ui_widget* w, const uint16_t* a) { w->suffix = ui_config_attr_text(a); }
+void Format(ui_widget* w, const uint16_t* a) { w->format = ui_config_attr_text(a); }
+void StaticText(ui_widget* w, const uint16_t* a) { w->static_text = ui_config_attr_text(a); }
 
 constexpr ui_attr_rule kAttrs[] = {
     {UI_ATTR_BG_COLOR, false, ui_element_attr_bg},

@@ -35,7 +35,7 @@ void ui_page_clear() {
   for (uint32_t k = 0; k < ui_page_count && k < UI_MAX_PAGES; ++k) {
     ui_widget* widgets = ui_page_widgets[k];
     if (widgets == nullptr) continue;
-    uint16_t count = ui_page_element_count(k);
+    uint16_t count = ui_config_element_count(k);
     for (uint16_t j = 0; j < count; ++j) ui_btnmatrix_release_map(&widgets[j]);
   }
   if (ui_page_screen == nullptr) return;
@@ -45,18 +45,18 @@ void ui_page_clear() {
   for (uint32_t k = 0; k < ui_page_count && k < UI_MAX_PAGES; ++k) {
     ui_widget* widgets = ui_page_widgets[k];
     if (widgets == nullptr) continue;
-    uint16_t count = ui_page_element_count(k);
+    uint16_t count = ui_config_element_count(k);
     for (uint16_t j = 0; j < count; ++j) widgets[j].obj = widgets[j].caption = nullptr;
   }
 }
 
 void ui_page_build() {
   if (ui_page_count == 0 || ui_page_screen == nullptr) return;
-  uint16_t page = ui_current_page();
+  uint16_t page = ui_config_current_page();
   uint16_t** elements = ui_page_elements[page];
   ui_widget* widgets = ui_page_widgets[page];
   if (elements == nullptr || widgets == nullptr) return;
-  uint16_t count = ui_page_element_count(page);
+  uint16_t count = ui_config_element_count(page);
   if (count > UI_PAGE_MAX_ELEMENTS) count = UI_PAGE_MAX_ELEMENTS;
   for (uint16_t j = 0; j < count; ++j) {
     if (elements[j] != nullptr) BuildElement(&widgets[j], elements[j]);

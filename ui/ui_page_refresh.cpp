@@ -35,11 +35,11 @@ void Remember(const ui_binding& b) {
 
 // The widgets of the current page that the refresh looks at, or 0.
 uint16_t CurrentWidgets(uint16_t** elements_out[], ui_widget** widgets_out) {
-  uint16_t page = ui_current_page();
+  uint16_t page = ui_config_current_page();
   *elements_out = ui_page_elements[page];
   *widgets_out = ui_page_widgets[page];
   if (*elements_out == nullptr || *widgets_out == nullptr) return 0;
-  uint16_t count = ui_page_element_count(page);
+  uint16_t count = ui_config_element_count(page);
   return count > UI_PAGE_MAX_ELEMENTS ? UI_PAGE_MAX_ELEMENTS : count;
 }
 

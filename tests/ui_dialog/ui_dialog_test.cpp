@@ -150,7 +150,7 @@ TEST_F(UiDialog, ModalDialogIsAMessageBoxOnItsBackdropAndClosesWithIt) {
 
   lv_obj_t* keypad = KeypadOf(d);
   ASSERT_NE(keypad, nullptr);
-  EXPECT_EQ(lv_btnmatrix_get_map(keypad), ui_keypad_map);
+  EXPECT_EQ(lv_btnmatrix_get_map(keypad), ui_input_dialog_keypad_map);
   EXPECT_FALSE(lv_obj_has_flag(keypad, LV_OBJ_FLAG_CLICK_FOCUSABLE));
   EXPECT_EQ(lv_obj_get_width(keypad), 270);
   EXPECT_EQ(lv_obj_get_height(keypad), 200);
@@ -256,7 +256,7 @@ TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
       ui_widget_request_code(&waiting);
     }
     ui_input_dialog_reset_code();
-    lv_obj_t* d = Open(ui_password_entered, c.text, 9, UI_INPUT_CODE);
+    lv_obj_t* d = Open(ui_input_dialog_password_entered, c.text, 9, UI_INPUT_CODE);
     Enter(d);
     EXPECT_EQ(ui_input_dialog_state().code_accepted, c.ok ? 1 : 0) << c.text;
     if (c.ok) {
@@ -278,31 +278,31 @@ TEST_F(UiDialog, DateAndTimeChecks) {
     const char* text;
     bool ok;
   } cases[] = {
-      {ui_date_entered, 10, "18/12/2026", true},
-      {ui_date_entered, 10, "31/02/2024", true},  // day and month not compared
-      {ui_date_entered, 10, "01/01/2000", true},
-      {ui_date_entered, 10, "31/12/2099", true},
-      {ui_date_entered, 10, "00/12/2026", false},
-      {ui_date_entered, 10, "32/12/2026", false},
-      {ui_date_entered, 10, "18/00/2026", false},
-      {ui_date_entered, 10, "18/13/2026", false},
-      {ui_date_entered, 10, "18/12/1999", false},
-      {ui_date_entered, 10, "18/12/2100", false},
-      {ui_date_entered, 10, "18122026", false},
-      {ui_date_entered, 10, "18-12-2026", false},
-      {ui_date_entered, 10, "18//1/2026", false},
-      {ui_date_entered, 10, "", false},
-      {ui_time_entered, 8, "00:00:00", true},
-      {ui_time_entered, 8, "23:59:59", true},
-      {ui_time_entered, 8, "24:00:00", false},
-      {ui_time_entered, 8, "12:60:00", false},
-      {ui_time_entered, 8, "12:00:60", false},
-      {ui_time_entered, 8, "123456", false},
-      {ui_time_entered, 8, "12:3:456", false},
-      {ui_time_entered, 8, "12:34", false},
+      {ui_input_dialog_date_entered, 10, "18/12/2026", true},
+      {ui_input_dialog_date_entered, 10, "31/02/2024", true},  // day and month not compared
+      {ui_input_dialog_date_entered, 10, "01/01/2000", true},
+      {ui_input_dialog_date_entered, 10, "31/12/2099", true},
+      {ui_input_dialog_date_entered, 10, "00/12/2026", false},
+      {ui_input_dialog_date_entered, 10, "32/12/2026", false},
+      {ui_input_dialog_date_entered, 10, "18/00/2026", false},
+      {ui_input_dialog_date_entered, 10, "18/13/2026", false},
+      {ui_input_dialog_date_entered, 10, "18/12/1999", false},
+      {ui_input_dialog_date_entered, 10, "18/12/2100", false},
+      {ui_input_dialog_date_entered, 10, "18122026", false},
+      {ui_input_dialog_date_entered, 10, "18-12-2026", false},
+      {ui_input_dialog_date_entered, 10, "18//1/2026", false},
+      {ui_input_dialog_date_entered, 10, "", false},
+      {ui_input_dialog_time_entered, 8, "00:00:00", true},
+      {ui_input_dialog_time_entered, 8, "23:59:59", true},
+      {ui_input_dialog_time_entered, 8, "24:00:00", false},
+      {ui_input_dialog_time_entered, 8, "12:60:00", false},
+      {ui_input_dialog_time_entered, 8, "12:00:60", false},
+      {ui_input_dialog_time_entered, 8, "123456", false},
+      {ui_input_dialog_time_entered, 8, "12:3:456", false},
+      {ui_input_dialog_time_entered, 8, "12:34", false},
   };
   for (const Case& c : cases) {
-    lv_obj_t* d = Open(c.cb, c.text, c.max, c.cb == ui_date_entered ? UI_INPUT_DATE : UI_INPUT_TIME);
+    lv_obj_t* d = Open(c.cb, c.text, c.max, c.cb == ui_input_dialog_date_entered ? UI_INPUT_DATE : UI_INPUT_TIME);
     Enter(d);
     EXPECT_EQ(lv_obj_is_valid(d), !c.ok) << c.text;
     if (!c.ok) {
@@ -318,11 +318,11 @@ TEST_F(UiDialog, ClockDateAndTimeAreAcceptedAsTheyStand) {
   char date[11], time[9];
   dev_date_string(date);
   dev_time_string(time);
-  lv_obj_t* d = Open(ui_date_entered, date, 10, UI_INPUT_DATE);
+  lv_obj_t* d = Open(ui_input_dialog_date_entered, date, 10, UI_INPUT_DATE);
   EXPECT_EQ(Text(d), "26/12/2026");
   Enter(d);
   EXPECT_FALSE(lv_obj_is_valid(d));
-  d = Open(ui_time_entered, time, 8, UI_INPUT_TIME);
+  d = Open(ui_input_dialog_time_entered, time, 8, UI_INPUT_TIME);
   EXPECT_EQ(Text(d), "23:59:07");
   Enter(d);
   EXPECT_FALSE(lv_obj_is_valid(d));
@@ -332,7 +332,7 @@ TEST_F(UiDialog, ClockDateAndTimeAreAcceptedAsTheyStand) {
 
 TEST_F(UiDialog, ErrorTitleIsTranslated) {
   i18n_set_locale("de");
-  lv_obj_t* d = Open(ui_date_entered, "99/99/9999", 10, UI_INPUT_DATE);
+  lv_obj_t* d = Open(ui_input_dialog_date_entered, "99/99/9999", 10, UI_INPUT_DATE);
   Enter(d);
   EXPECT_EQ(Title(d), i18n_get_text("Wrong format!"));
   EXPECT_NE(Title(d), "Wrong format!");
@@ -504,7 +504,7 @@ TEST_F(UiDialog, ProtectedFieldAsksForTheCodeWhileLocked) {
       EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 
       // The correct code in the password dialog, then the field is clicked again.
-      lv_obj_t* pw = Open(ui_password_entered, "", 9, UI_INPUT_CODE);
+      lv_obj_t* pw = Open(ui_input_dialog_password_entered, "", 9, UI_INPUT_CODE);
       Type(KeypadOf(pw), "1234");
       Enter(pw);
       EXPECT_EQ(ui_input_dialog_state().code_accepted, 1);
@@ -542,7 +542,7 @@ class UiDialogTouch : public UiDialog {
 };
 
 TEST_F(UiDialogTouch, TypingAndEnteringByTouch) {
-  lv_obj_t* d = Open(ui_date_entered, "", 10, UI_INPUT_DATE);
+  lv_obj_t* d = Open(ui_input_dialog_date_entered, "", 10, UI_INPUT_DATE);
   lv_obj_center(d);
   rig_.settle();
   lv_obj_t* keypad = KeypadOf(d);
@@ -555,7 +555,7 @@ TEST_F(UiDialogTouch, TypingAndEnteringByTouch) {
 }
 
 TEST_F(UiDialogTouch, CloseButtonByTouch) {
-  lv_obj_t* d = Open(ui_time_entered, "12:00:00", 8, UI_INPUT_TIME);
+  lv_obj_t* d = Open(ui_input_dialog_time_entered, "12:00:00", 8, UI_INPUT_TIME);
   lv_obj_center(d);
   rig_.settle();
   lv_area_t a;
@@ -576,7 +576,7 @@ TEST_F(UiDialog, CreationFailsCleanlyWhenThePoolRunsOut) {
   while (!blocks.empty() && !made) {
     lv_mem_monitor_t before, after;
     lv_mem_monitor(&before);
-    lv_obj_t* d = ui_input_dialog_create(nullptr, "Enter password", ui_password_entered, true, "123", 9,
+    lv_obj_t* d = ui_input_dialog_create(nullptr, "Enter password", ui_input_dialog_password_entered, true, "123", 9,
                                          UI_INPUT_CODE);
     if (d == nullptr) {
       ++failures;

@@ -108,7 +108,7 @@ TEST_F(UiLifecycle, CountWordsWrittenLaterChangeNothingUntilARestart) {
     Pass();
     Pass();
     ConfigWord((c.page ? cfg.page_at[0] : cfg.element_at[0][0]) + c.word) = c.value;
-    ASSERT_EQ(ui_page_element_count(0), 1);
+    ASSERT_EQ(ui_config_element_count(0), 1);
     Hr(0) = 17;
     for (int i = 0; i < 4; ++i) Pass();
     EXPECT_STREQ(lv_label_get_text(ui_page_widgets[0][0].obj), "17 C");
