@@ -7,11 +7,9 @@
 #include "ui/ui_element.h"
 #include "ui/ui_page.h"
 
-uint16_t ui_reg_snapshot[UI_SNAPSHOT_WORDS];
-bool ui_update_pending;
-uint8_t ui_update_cursor;
 namespace {
 
+ui_refresh_state refresh = {};
 ui_page_request request = {0, 0, 0, 0};
 
 // The snapshot index of a binding's words, or -1 when they do not all lie in HR[0..499].
@@ -25,12 +23,12 @@ ptrdiff_t SnapshotAt(const ui_binding& b) {
 
 bool Changed(const ui_binding& b) {
   ptrdiff_t at = SnapshotAt(b);
-  return at >= 0 && std::memcmp(b.words, &ui_reg_snapshot[at], 2 * ((b.bytes + 1u) / 2u)) != 0;
+  return at >= 0 && std::memcmp(b.words, &refresh.snapshot[at], 2 * ((b.bytes + 1u) / 2u)) != 0;
 }
 
 void Remember(const ui_binding& b) {
   ptrdiff_t at = SnapshotAt(b);
-  if (at >= 0) std::memcpy(&ui_reg_snapshot[at], b.words, 2 * ((b.bytes + 1u) / 2u));
+  if (at >= 0) std::memcpy(&refresh.snapshot[at], b.words, 2 * ((b.bytes + 1u) / 2u));
 }
 
 // The widgets of the current page that the refresh looks at, or 0.
@@ -61,25 +59,27 @@ void Detect(uint64_t now) {
   for (uint16_t j = 0; j < count; ++j) {
     for (const ui_binding& b : widgets[j].bindings) Remember(b);
   }
-  ui_update_pending = true;
+  refresh.update_pending = true;
 }
 
 void Update() {
   uint16_t** elements;
   ui_widget* widgets;
   uint16_t count = CurrentWidgets(&elements, &widgets);
-  for (ui_update_cursor = 0; ui_update_cursor < count; ++ui_update_cursor) {
-    ui_widget* w = &widgets[ui_update_cursor];
-    const uint16_t* e = elements[ui_update_cursor];
+  for (refresh.update_cursor = 0; refresh.update_cursor < count; ++refresh.update_cursor) {
+    ui_widget* w = &widgets[refresh.update_cursor];
+    const uint16_t* e = elements[refresh.update_cursor];
     if (!w->dirty) continue;
     w->dirty = 0;
     if (e == nullptr || !ui_element_is_built(*w, e)) continue;
     ui_element_class_of(e[UI_EL_TYPE])->update(w);
   }
-  ui_update_pending = false;
+  refresh.update_pending = false;
 }
 
 }  // namespace
+
+const ui_refresh_state& ui_page_refresh_state() { return refresh; }
 
 const ui_page_request& ui_page_refresh_request() { return request; }
 
@@ -106,9 +106,9 @@ bool ui_page_refresh_changed(const ui_widget* w) {
 }
 
 void ui_page_refresh_reset() {
-  std::memcpy(ui_reg_snapshot, dev_holding_regs, sizeof ui_reg_snapshot);
-  ui_update_pending = false;
-  ui_update_cursor = 0;
+  std::memcpy(refresh.snapshot, dev_holding_regs, sizeof refresh.snapshot);
+  refresh.update_pending = false;
+  refresh.update_cursor = 0;
 }
 
 void ui_page_refresh() {
@@ -116,7 +116,7 @@ void ui_page_refresh() {
   uint64_t now = dev_tick_ms();
   dev_holding_regs[HR_UI_PAGE] = static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % ui_page_count);
   uint16_t requested = dev_holding_regs[HR_UI_PAGE];
-  if (requested != ui_reg_snapshot[HR_UI_PAGE] % ui_page_count) {
+  if (requested != refresh.snapshot[HR_UI_PAGE] % ui_page_count) {
     const uint16_t* record = ui_page_records[requested];
     uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
     if (code == 0) {
@@ -124,9 +124,9 @@ void ui_page_refresh() {
       return;
     }
     ui_page_refresh_hold_back(requested, code);
-    dev_holding_regs[HR_UI_PAGE] = ui_reg_snapshot[HR_UI_PAGE];
+    dev_holding_regs[HR_UI_PAGE] = refresh.snapshot[HR_UI_PAGE];
   }
-  if (ui_update_pending) {
+  if (refresh.update_pending) {
     Update();
   } else {
     Detect(now);

@@ -8,10 +8,13 @@
 
 constexpr uint32_t UI_SNAPSHOT_WORDS = 500;  // HR[0..499]
 
-// The copy of HR[0..499] against which changes are found.
-extern uint16_t ui_reg_snapshot[UI_SNAPSHOT_WORDS];
-extern bool ui_update_pending;   // the next step runs the update phase
-extern uint8_t ui_update_cursor; // widget the update phase is at
+// Where the refresh stands; written only here.
+struct ui_refresh_state {
+  uint16_t snapshot[UI_SNAPSHOT_WORDS];  // the copy of HR[0..499] against which changes are found
+  bool update_pending;                   // the next step runs the update phase
+  uint8_t update_cursor;                 // widget the update phase is at
+};
+const ui_refresh_state& ui_page_refresh_state();
 
 // A change of the page register for the page flow, raised by the refresh (or by the flow
 // itself for a change the refresh did not see) and taken by the flow; written only here.

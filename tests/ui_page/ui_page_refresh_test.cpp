@@ -58,7 +58,7 @@ TEST_F(Refresh, ChangesReachWidgetsOnTheSecondStepAndBackAndForthIsNotSeen) {
   EXPECT_EQ(Text(0), "0");
   EXPECT_TRUE(W(0).dirty);
   EXPECT_FALSE(W(1).dirty);
-  EXPECT_EQ(ui_reg_snapshot[4], 12);
+  EXPECT_EQ(ui_page_refresh_state().snapshot[4], 12);
   ui_page_refresh();
   EXPECT_EQ(Text(0), "12");
   EXPECT_FALSE(W(0).dirty);
