@@ -7,7 +7,7 @@
 #include "device/flash_image.h"
 #include "device/flash_store.h"
 #include "lvgl.h"
-#include "ui/lvport_fs.h"
+#include "ui/lvport.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dev_flash_image_use(&image);
   dev_flash_store_init(8388608, dev_flash_image_read, 0);
   for (int n = 0; n < kFilesTried; ++n) {
-    char name[UI_PICTURE_NAME_SIZE];
-    ui_picture_name(name, n);
+    char name[LVPORT_PICTURE_NAME_SIZE];
+    lvport_picture_name(name, n);
     ReadFile(name);
     DecodePicture(name);
   }

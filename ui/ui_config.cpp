@@ -2,7 +2,8 @@
 
 #include "device/register_words.h"
 #include "device/registers.h"
-#include "ui/ui_refresh.h"
+#include "ui/ui.h"
+#include "ui/ui_element.h"
 
 uint16_t ui_page_count;
 uint16_t* ui_page_records[UI_MAX_PAGES];
@@ -16,72 +17,6 @@ namespace {
 uint16_t element_counts[UI_MAX_PAGES];
 const uint16_t* config_begin;
 const uint16_t* config_end;
-
-constexpr uint16_t Bit(uint16_t type) { return static_cast<uint16_t>(1u << type); }
-
-constexpr uint16_t kLabel = Bit(UI_ELEMENT_LABEL);
-constexpr uint16_t kButton = Bit(UI_ELEMENT_BUTTON);
-constexpr uint16_t kIndicators = Bit(UI_ELEMENT_SLIDER) | Bit(UI_ELEMENT_BAR) | Bit(UI_ELEMENT_SWITCH);
-constexpr uint16_t kValueField = Bit(UI_ELEMENT_VALUE_FIELD);
-constexpr uint16_t kBtnmatrix = Bit(UI_ELEMENT_BTNMATRIX);
-
-struct AttrUse {
-  uint8_t id;
-  bool text;
-  uint16_t types;
-};
-
-constexpr AttrUse kAttrUses[] = {
-    {UI_ATTR_BG_COLOR, false, kLabel | kButton | kIndicators | kValueField | kBtnmatrix},
-    {UI_ATTR_TEXT_COLOR, false, kLabel | kButton | kValueField | kBtnmatrix},
-    {UI_ATTR_INDICATOR_COLOR, false, kIndicators},
-    {UI_ATTR_KNOB_COLOR, false, kIndicators},
-    {UI_ATTR_BORDER_COLOR, false, kValueField | kBtnmatrix},
-    {UI_ATTR_TEXT_ALIGN, false, kLabel},
-    {UI_ATTR_FONT_SIZE, false, kButton | kBtnmatrix},
-    {UI_ATTR_ON_BG_COLOR, false, kButton},
-    {UI_ATTR_ON_TEXT_COLOR, false, kButton | kBtnmatrix},
-    {UI_ATTR_ITEMS_BG_COLOR, false, kBtnmatrix},
-    {UI_ATTR_CHECKED_BG_COLOR, false, kBtnmatrix},
-    {UI_ATTR_PADDING, false, kValueField | kBtnmatrix},
-    {UI_ATTR_GAP, false, kBtnmatrix},
-    {UI_ATTR_PREFIX, true, kLabel},
-    {UI_ATTR_SUFFIX, true, kLabel},
-    {UI_ATTR_FORMAT, true, kLabel},
-    {UI_ATTR_STATIC_TEXT, true, kLabel},
-    {UI_ATTR_CAPTION, true, kButton | kBtnmatrix},
-    {UI_ATTR_ON_CAPTION, true, kButton},
-};
-
-const AttrUse* FindUse(uint8_t id) {
-  for (const AttrUse& use : kAttrUses) {
-    if (use.id == id) return &use;
-  }
-  return nullptr;
-}
-
-// Fixed words (e4 ..) that the type reads up to its highest word.
-uint32_t FixedWordsNeeded(const uint16_t* element, uint32_t fixed) {
-  switch (element[UI_EL_TYPE]) {
-    case UI_ELEMENT_IMAGE:
-    case UI_ELEMENT_BAR:
-    case UI_ELEMENT_SWITCH:
-    case UI_ELEMENT_VALUE_FIELD:
-      return 13 - 3;
-    case UI_ELEMENT_LABEL:
-      // e16; with a text list e27. The value kind e11 lies within e16.
-      if (fixed >= 16 - 3 && element[UI_EL_FIELDS] == UI_LABEL_KIND_TEXT_LIST) return 27 - 3;
-      return 16 - 3;
-    case UI_ELEMENT_BUTTON:
-      return 15 - 3;
-    case UI_ELEMENT_SLIDER:
-      return 14 - 3;
-    case UI_ELEMENT_BTNMATRIX:
-      return 12 - 3;
-    default:
-      return 0;
-  }
-}
 
 // A text ends when a zero byte lies within its data words.
 bool TextEnds(const uint16_t* data, uint32_t words) {
@@ -99,18 +34,18 @@ bool WalkAttrs(const uint16_t* config, uint32_t* i, uint32_t end, uint32_t count
   for (uint32_t a = 0; a < count; ++a) {
     if (*i >= end) return false;
     uint16_t header = config[*i];
-    uint32_t length = ui_attr_length(header);
+    uint32_t length = ui_config_attr_length(header);
     uint32_t data = *i + 1;
     if (data + length > end) return false;
-    uint8_t id = ui_attr_id(header);
+    uint8_t id = ui_config_attr_id(header);
     if (slots != nullptr) {
-      int slot = ui_page_slot_of(id);
+      int slot = ui_config_slot_of(id);
       if (slot >= 0) {
         if (!TextEnds(config + data, length)) return false;
         slots->text[slot] = reinterpret_cast<const char*>(config + data);
       }
-    } else if (ui_attr_used_by(id, type)) {
-      if (ui_attr_is_text(id) ? !TextEnds(config + data, length) : length != 1) return false;
+    } else if (const ui_attr_rule* rule = ui_element_attr_rule(type, id)) {
+      if (rule->text ? !TextEnds(config + data, length) : length != 1) return false;
     }
     *i = data + length;
   }
@@ -154,7 +89,8 @@ bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
       uint32_t el_attrs = element[UI_EL_ATTR_COUNT];
       uint32_t el_fixed = element[UI_EL_FIXED_COUNT];
       if (i + 4 + el_fixed > end) return false;
-      if (el_fixed < FixedWordsNeeded(element, el_fixed)) return false;
+      const ui_element_class* cls = ui_element_class_of(element[UI_EL_TYPE]);
+      if (cls != nullptr && el_fixed < cls->fixed_words(element, el_fixed)) return false;
       i += 4 + el_fixed;
       positions[j] = element;
       if (!WalkAttrs(config, &i, end, el_attrs, element[UI_EL_TYPE], nullptr)) return false;
@@ -165,19 +101,7 @@ bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
 
 }  // namespace
 
-bool ui_element_has_widget(uint16_t type) { return type <= UI_ELEMENT_BTNMATRIX && type != 6; }
-
-bool ui_attr_used_by(uint8_t id, uint16_t type) {
-  const AttrUse* use = FindUse(id);
-  return use != nullptr && type <= UI_ELEMENT_BTNMATRIX && (use->types & Bit(type)) != 0;
-}
-
-bool ui_attr_is_text(uint8_t id) {
-  const AttrUse* use = FindUse(id);
-  return use != nullptr && use->text;
-}
-
-int ui_page_slot_of(uint8_t id) {
+int ui_config_slot_of(uint8_t id) {
   if (id >= 100 && id <= 139) return id - 100;
   if (id >= 160 && id <= 219) return id - 120;
   return -1;
@@ -221,12 +145,12 @@ void ui_config_release_tables() {
 }
 
 void ui_config_free() {
-  ui_refresh_fn = nullptr;
+  ui_set_refresh(nullptr);
   ui_config_release_tables();
   ui_page_count = 0;
 }
 
-uint16_t ui_page_element_count(uint32_t page) {
+uint16_t ui_config_element_count(uint32_t page) {
   if (page >= UI_MAX_PAGES || ui_page_records[page] == nullptr) return 0;
   return element_counts[page];
 }
@@ -236,7 +160,7 @@ uint32_t ui_config_words_left(const uint16_t* p) {
   return static_cast<uint32_t>(config_end - p);
 }
 
-uint16_t ui_current_page() {
+uint16_t ui_config_current_page() {
   if (ui_page_count == 0) return 0;
   return static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % ui_page_count);
 }

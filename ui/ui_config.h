@@ -36,6 +36,46 @@ constexpr uint32_t UI_EL_VAR = 8;
 // The fields of the type start here (e11).
 constexpr uint32_t UI_EL_FIELDS = 11;
 
+// The fields of each element type.
+constexpr uint32_t UI_IMAGE_MODE = 11;       // 0 none, 1 the picture of e13, 3 a picture list
+constexpr uint32_t UI_IMAGE_PICTURES = 13;   // picture numbers (low byte), e13 onward
+constexpr uint32_t UI_LABEL_KIND = 11;       // value kind
+constexpr uint32_t UI_LABEL_DIVISOR = 12;    // kind 6
+constexpr uint32_t UI_LABEL_FORMAT = 13;     // kind 6: number format index
+constexpr uint32_t UI_LABEL_DATA_TYPE = 14;  // kind 6
+constexpr uint32_t UI_LABEL_FONT_SIZE = 15;
+constexpr uint32_t UI_LABEL_POPUP_MS = 16;   // 0 = not a popup
+constexpr uint32_t UI_LABEL_TEXT_LIST = 18;  // kind 2: slots of entries 0 to 9, e18 .. e27
+constexpr uint32_t UI_BUTTON_ACTION = 11;
+constexpr uint32_t UI_BUTTON_LOW = 12;       // i16
+constexpr uint32_t UI_BUTTON_HIGH = 13;      // i16
+constexpr uint32_t UI_BUTTON_STEP = 14;
+constexpr uint32_t UI_BUTTON_FLAGS = 15;     // bit 0 plain touch area, bit 1 show state
+constexpr uint32_t UI_SLIDER_MODE = 11;      // 0 neither follows nor writes, 4 also writes
+constexpr uint32_t UI_SLIDER_MIN = 12;       // i16
+constexpr uint32_t UI_SLIDER_MAX = 13;       // i16
+constexpr uint32_t UI_SLIDER_STEP = 14;
+constexpr uint32_t UI_BAR_MIN = 12;          // i16
+constexpr uint32_t UI_BAR_MAX = 13;          // i16
+constexpr uint32_t UI_SWITCH_OFF = 12;       // i16
+constexpr uint32_t UI_SWITCH_ON = 13;        // i16
+constexpr uint32_t UI_VALUE_FIELD_MODE = 11;       // 0 a number, 3 a time of day
+constexpr uint32_t UI_VALUE_FIELD_FONT_SIZE = 12;
+constexpr uint32_t UI_VALUE_FIELD_FLAGS = 13;      // bit 0 hidden value
+constexpr uint32_t UI_BTNMATRIX_FLAGS = 12;  // bit 1 show state, bit 2 single choice, bit 3 index
+
+// Value-field modes.
+constexpr uint16_t UI_VALUE_FIELD_NUMBER = 0;
+constexpr uint16_t UI_VALUE_FIELD_TIME_OF_DAY = 3;
+
+// Flag bits.
+constexpr uint16_t UI_BUTTON_PLAIN = 1;
+constexpr uint16_t UI_BUTTON_SHOW_STATE = 2;
+constexpr uint16_t UI_VALUE_FIELD_HIDDEN = 1;
+constexpr uint16_t UI_BTNMATRIX_SHOW_STATE = 2;
+constexpr uint16_t UI_BTNMATRIX_CHOICE = 4;
+constexpr uint16_t UI_BTNMATRIX_INDEX = 8;
+
 enum ui_element_type : uint16_t {
   UI_ELEMENT_IMAGE = 0,
   UI_ELEMENT_LABEL = 1,
@@ -77,23 +117,19 @@ enum ui_attribute_id : uint8_t {
 constexpr uint16_t UI_COLOR_NONE = 4;
 
 // An attribute header: id in the high byte, data length in words in the low byte.
-inline uint8_t ui_attr_id(uint16_t header) { return static_cast<uint8_t>(header >> 8); }
-inline uint8_t ui_attr_length(uint16_t header) { return static_cast<uint8_t>(header & 0xFFu); }
+inline uint8_t ui_config_attr_id(uint16_t header) { return static_cast<uint8_t>(header >> 8); }
+inline uint8_t ui_config_attr_length(uint16_t header) { return static_cast<uint8_t>(header & 0xFFu); }
 // The text of a text attribute, in place.
-inline const char* ui_attr_text(const uint16_t* attribute) { return reinterpret_cast<const char*>(attribute + 1); }
+inline const char* ui_config_attr_text(const uint16_t* attribute) {
+  return reinterpret_cast<const char*>(attribute + 1);
+}
 // The first attribute of an element record.
-inline const uint16_t* ui_element_attrs(const uint16_t* element) {
+inline const uint16_t* ui_config_element_attrs(const uint16_t* element) {
   return element + 4 + element[UI_EL_FIXED_COUNT];
 }
 
-// Types 0..5, 7 and 8 get a widget; 6 and 9 upward do not.
-bool ui_element_has_widget(uint16_t type);
-// Whether element type `type` reads attribute `id` (others skip it by its length).
-bool ui_attr_used_by(uint8_t id, uint16_t type);
-// Whether the attribute is a text (else a number of one word) for the types that use it.
-bool ui_attr_is_text(uint8_t id);
 // Page attribute id to text slot (100..139 -> 0..39, 160..219 -> 40..99), or -1.
-int ui_page_slot_of(uint8_t id);
+int ui_config_slot_of(uint8_t id);
 
 // A run of register words that the page refresh watches; bytes 0 = no binding.
 struct ui_binding {
@@ -153,12 +189,12 @@ void ui_config_release_tables();
 
 // Element count of page `page` as the last reading found it (the size of its arrays), 0
 // without a record. A later write of the count word changes nothing until a new reading.
-uint16_t ui_page_element_count(uint32_t page);
+uint16_t ui_config_element_count(uint32_t page);
 // Words from `p` to the end of the configuration that the last reading covered; 0 for a
 // position outside it.
 uint32_t ui_config_words_left(const uint16_t* p);
 // The current page, HR_UI_PAGE modulo the page count; 0 without pages.
-uint16_t ui_current_page();
+uint16_t ui_config_current_page();
 
 // Copies packed-text words into `out` (2 bytes per word, low byte first) until `max_words`
 // words or the first word whose high byte is 0 (included); answers the words copied.

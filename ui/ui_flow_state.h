@@ -1,6 +1,7 @@
-// State shared by the user interface's task flow and the handlers that feed it:
-// request flags, countdowns and entered-value flags. Each is defined once, in
-// ui_flow_state.cpp.
+// State that the user interface's task flow shares with the handlers that feed it and
+// with the device core: the countdowns and the settings code, written only by the flow
+// (ui.cpp), and the register lock, written only by the widget module (ui_widget.cpp).
+// Each is defined once, in ui_flow_state.cpp.
 #pragma once
 
 #include <cstdint>
@@ -13,45 +14,16 @@ extern int32_t ui_settings_countdown;
 // Seconds left of the unlock grace; nonzero: protected controls act without asking.
 extern int32_t ui_unlock_countdown;
 
-// A settings control asks for the access code.
-extern int32_t ui_settings_code_request;
-// Open the date or time dialog; ui_settings_entry_kind 2 = date, 3 = time.
-extern int32_t ui_settings_entry_request;
-extern int32_t ui_settings_entry_kind;
-// A settings or picture screen has loaded another screen.
-extern int32_t ui_screen_changed;
-
-// Value dialogs and the access code (the keypad dialog and the code gate).
-#include "lvgl.h"
-struct ui_widget;
-// The open password, date or time dialog.
-extern lv_obj_t* ui_code_dialog;
-// The open value dialog, and the value field whose value it asks for.
-extern lv_obj_t* ui_value_dialog;
-extern ui_widget* ui_value_dialog_widget;
-// A value dialog has been opened.
-extern int32_t ui_value_dialog_request;
-// A protected widget waits for the access code.
-extern uint8_t ui_code_request_widget;
-// The object whose event the code gate held back, and its widget record.
-extern lv_obj_t* ui_pending_event_target;
-extern ui_widget* ui_pending_event_data;
-// The access code that grants each request waiting for one; 0 while none waits. A page
-// change needs its page's code, a protected widget and a settings control HR_ACCESS_CODE.
-// One password dialog serves them all, and an entry grants only the requests whose code it
-// is; the others are dropped.
+// The access code that grants the settings request waiting for one, HR_ACCESS_CODE; 0
+// while none waits. A held-back page change (ui_page_refresh_request) and widget touch
+// (ui_widget_pending) carry their own. One password dialog serves them all, and an entry
+// grants only the requests whose code it is; the others are dropped.
 struct ui_access_codes {
-  uint16_t page;
-  uint16_t widget;
   uint16_t settings;
 };
 extern ui_access_codes ui_required_code;
-// Set to 1 by the password dialog when the number entered, ui_entered_code, is one of the
-// required codes.
-extern int32_t ui_code_accepted;
-extern uint16_t ui_entered_code;
 
 // The register the host may not write singly while ui_lock_countdown_ms (ms) is not 0;
-// 0xFFFFFFFF = none.
+// 0xFFFFFFFF = none. Read by the device core's single-register write.
 extern uint32_t ui_locked_reg;
 extern int32_t ui_lock_countdown_ms;

@@ -6,8 +6,9 @@
 #include "device/registers.h"
 #include "ui/ui_config.h"
 #include "ui/ui_flow_state.h"
-#include "ui/ui_translate.h"
-#include "ui/ui_widget_actions.h"
+#include "ui/i18n.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_widget.h"
 
 static_assert(sizeof(ui_input_dialog) <= sizeof(lv_msgbox_t),
               "the dialog record must fit in a message box's record");
@@ -19,16 +20,9 @@ static constexpr lv_coord_t kDialogWidth = 300;
 static constexpr lv_coord_t kInnerWidth = 270;
 static constexpr lv_coord_t kKeypadHeight = 200;
 
-// Value fields: kind (e11) and flags (e13, bit 0 hides the value).
-static constexpr uint32_t kFieldKind = UI_EL_FIELDS;
-static constexpr uint32_t kFieldFlags = UI_EL_FIELDS + 2;
-static constexpr uint16_t kKindNumber = 0;
-static constexpr uint16_t kKindTimeOfDay = 3;
-static constexpr uint16_t kFlagHide = 1;
+static ui_input_state state = {nullptr, nullptr, 0, 0, 0};
 
-static constexpr uint32_t kValueMaxLength = 5;
-
-const char* ui_keypad_map[16] = {
+const char* ui_input_dialog_keypad_map[16] = {
     "1", "2", "3", "\n",
     "4", "5", "6", "\n",
     "7", "8", "9", "\n",
@@ -95,9 +89,9 @@ static bool build_dialog(lv_obj_t* obj, const char* title, lv_event_cb_t ready_c
   if (keypad == nullptr) return false;
   lv_obj_set_size(keypad, kInnerWidth, kKeypadHeight);
   lv_obj_align(keypad, LV_ALIGN_BOTTOM_MID, 0, -10);
-  if (lv_obj_add_event_cb(keypad, ui_keypad_event, LV_EVENT_VALUE_CHANGED, ta) == nullptr) return false;
+  if (lv_obj_add_event_cb(keypad, ui_input_dialog_keypad_cb, LV_EVENT_VALUE_CHANGED, ta) == nullptr) return false;
   lv_obj_clear_flag(keypad, LV_OBJ_FLAG_CLICK_FOCUSABLE);
-  lv_btnmatrix_set_map(keypad, ui_keypad_map);
+  lv_btnmatrix_set_map(keypad, ui_input_dialog_keypad_map);
   lv_obj_set_user_data(keypad, obj);
   return true;
 }
@@ -182,7 +176,7 @@ static char separator_at(uint32_t mode, size_t length) {
   }
 }
 
-void ui_keypad_event(lv_event_t* e) {
+void ui_input_dialog_keypad_cb(lv_event_t* e) {
   lv_obj_t* keypad = lv_event_get_target(e);
   lv_obj_t* ta = static_cast<lv_obj_t*>(lv_event_get_user_data(e));
   if (keypad == nullptr || ta == nullptr) return;
@@ -275,57 +269,10 @@ static void show_error(lv_obj_t* dialog, const char* msg_id) {
 
 static uint16_t& user_var(uint32_t n) { return dev_holding_regs[HR_USER_VARS + n % 100]; }
 
-void ui_value_field_clicked(lv_event_t* e) {
-  if (lv_event_get_code(e) != LV_EVENT_CLICKED) return;
-  ui_widget* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
-  if (w == nullptr || w->element == nullptr) return;
-  const uint16_t* el = w->element;
-  if (el[UI_EL_TYPE] != UI_ELEMENT_VALUE_FIELD) return;
-  uint16_t var = el[UI_EL_VAR];
-
-  uint16_t code = dev_holding_regs[HR_ACCESS_CODE];
-  if (code != 0 && ui_unlock_countdown == 0 && ui_reg_is_protected(var)) {
-    ui_code_request_widget = 1;
-    ui_pending_event_target = w->obj;
-    ui_pending_event_data = w;
-    ui_required_code.widget = code;
-    return;
-  }
-
-  bool hide = (el[kFieldFlags] & kFlagHide) != 0;
-  char text[24] = "";
-  const char* title;
-  uint32_t mode;
-  switch (el[kFieldKind]) {
-    case kKindNumber:
-      if (!hide) dev_c_locale_snprintf(text, sizeof text, "%d", static_cast<int>(user_var(var)));
-      title = "Enter value";
-      mode = UI_INPUT_VALUE;
-      break;
-    case kKindTimeOfDay:
-      if (!hide) {
-        unsigned minutes = var < 99 ? user_var(var + 1u) : 0u;
-        dev_c_locale_snprintf(text, sizeof text, "%02u:%02u", static_cast<unsigned>(user_var(var)), minutes);
-      }
-      title = "Enter time";
-      mode = UI_INPUT_TIME_HM;
-      break;
-    default:
-      return;
-  }
-  ui_value_dialog_widget = w;
-  lv_obj_t* dialog =
-      ui_input_dialog_create(nullptr, i18n_get_text(title), ui_value_entered, true, text, kValueMaxLength, mode);
-  ui_value_dialog = dialog;
-  if (dialog == nullptr) return;
-  lv_obj_center(dialog);
-  ui_value_dialog_request = 1;
-}
-
-void ui_value_entered(lv_event_t* e) {
+void ui_input_dialog_value_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
-  ui_widget* w = ui_value_dialog_widget;
+  ui_widget* w = state.value_widget;
   if (w == nullptr || w->element == nullptr) {
     ui_input_dialog_close(dialog);
     return;
@@ -335,20 +282,20 @@ void ui_value_entered(lv_event_t* e) {
   size_t length = std::strlen(text);
   uint16_t var = el[UI_EL_VAR];
   if (el[UI_EL_TYPE] == UI_ELEMENT_VALUE_FIELD) {
-    if (el[kFieldKind] == kKindNumber && length >= 1 && length <= kValueMaxLength) {
+    if (el[UI_VALUE_FIELD_MODE] == UI_VALUE_FIELD_NUMBER && length >= 1 && length <= UI_INPUT_VALUE_MAX_LENGTH) {
       uint32_t value = 0;
       if (scan_unsigned(text, &value) != nullptr && value <= 65535u) {
         ui_input_dialog_close(dialog);
-        ui_value_dialog_widget = nullptr;
+        state.value_widget = nullptr;
         user_var(var) = static_cast<uint16_t>(value);
         return;
       }
-    } else if (el[kFieldKind] == kKindTimeOfDay && length == 5 && text[2] == ':') {
+    } else if (el[UI_VALUE_FIELD_MODE] == UI_VALUE_FIELD_TIME_OF_DAY && length == 5 && text[2] == ':') {
       uint32_t hm[2];
       scan_fields(text, ':', hm, 2);
       if (hm[0] < 24 && hm[1] < 60) {
         ui_input_dialog_close(dialog);
-        ui_value_dialog_widget = nullptr;
+        state.value_widget = nullptr;
         user_var(var) = static_cast<uint16_t>(hm[0]);
         if (var < 99) user_var(var + 1u) = static_cast<uint16_t>(hm[1]);
         return;
@@ -358,22 +305,24 @@ void ui_value_entered(lv_event_t* e) {
   show_error(dialog, "Wrong format!");
 }
 
-void ui_password_entered(lv_event_t* e) {
+void ui_input_dialog_password_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
   // 0, and so the empty entry, is no code: it grants nothing.
   int64_t n = parse_long(text_of(dialog));
-  const ui_access_codes& c = ui_required_code;
-  if (n != 0 && (n == c.page || n == c.widget || n == c.settings)) {
-    ui_code_accepted = 1;
-    ui_entered_code = static_cast<uint16_t>(n);
+  const ui_page_request& page = ui_page_refresh_request();
+  const ui_pending_action& touch = ui_widget_pending();
+  if (n != 0 && ((page.waiting && n == page.code) || (touch.waiting && n == touch.code) ||
+                 n == ui_required_code.settings)) {
+    state.code_accepted = 1;
+    state.entered_code = static_cast<uint16_t>(n);
     ui_input_dialog_close(dialog);
   } else {
     show_error(dialog, "Wrong!");
   }
 }
 
-void ui_date_entered(lv_event_t* e) {
+void ui_input_dialog_date_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
   const char* text = text_of(dialog);
@@ -388,7 +337,7 @@ void ui_date_entered(lv_event_t* e) {
   show_error(dialog, "Wrong format!");
 }
 
-void ui_time_entered(lv_event_t* e) {
+void ui_input_dialog_time_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
   const char* text = text_of(dialog);
@@ -402,3 +351,24 @@ void ui_time_entered(lv_event_t* e) {
   }
   show_error(dialog, "Wrong format!");
 }
+
+const ui_input_state& ui_input_dialog_state() { return state; }
+
+void ui_input_dialog_open_value(ui_widget* w, const char* title, const char* text, uint32_t mode) {
+  state.value_widget = w;
+  lv_obj_t* dialog = ui_input_dialog_create(nullptr, title, ui_input_dialog_value_entered, true, text,
+                                            UI_INPUT_VALUE_MAX_LENGTH, mode);
+  state.value_dialog = dialog;
+  if (dialog == nullptr) return;
+  lv_obj_center(dialog);
+  state.value_request = 1;
+}
+
+void ui_input_dialog_take_value_request() { state.value_request = 0; }
+
+void ui_input_dialog_forget_value() {
+  state.value_dialog = nullptr;
+  state.value_widget = nullptr;
+}
+
+void ui_input_dialog_reset_code() { state.code_accepted = 0; }

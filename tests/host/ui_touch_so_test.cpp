@@ -72,6 +72,62 @@ TEST(UiTouch, SettingsAskForTheAccessCodeAndAnEmptyEntryUnlocksNothing) {
   });
 }
 
+// A host write of the page register while another screen or a dialog shows: the page
+// asked for is shown only after its code was entered, as a change on a shown page is.
+TEST(UiTouch, PageWrittenWhileAnotherScreenShowsAsksForItsCode) {
+  enum Flow { kSettings, kStandby, kValueDialog };
+  for (Flow flow : {kSettings, kStandby, kValueDialog}) {
+    SCOPED_TRACE(flow);
+    InFreshLibrary([flow](Roomctl& lib) {
+      HostFrame::Start(lib);
+      constexpr int kInactivity = 511;
+      std::vector<uint8_t> settings = SettingsBlock({{kInactivity, flow == kStandby ? 1 : 0}});
+      CfgElement field = Placed(UI_ELEMENT_VALUE_FIELD, 10, 60, 200, 200, 60, 3);
+      CfgElement button = Placed(UI_ELEMENT_BUTTON, 12, 60, 300, 200, 80, 8);
+      std::vector<uint8_t> ui = UiBlock({PageOf({Label(), field}), PageOf({button}, 1234)});
+      lib.Device_UI_init(settings.data(), nullptr, ui.data(), nullptr, nullptr);
+      lib.PassFor(60);
+      uint16_t page0 = HostFrame::At(160, 340);
+      uint16_t plain = Corner();
+      Touch t{lib};
+      switch (flow) {
+        case kSettings:
+          for (int i = 0; i < 3; ++i) t.Swipe(160, 10, 0, 120);
+          break;
+        case kStandby:
+          lib.PassFor(1500);
+          break;
+        case kValueDialog:
+          t.Tap(160, 230);
+          break;
+      }
+      lib.PassFor(60);
+      ASSERT_NE(Corner(), plain) << "another screen or a dialog shows";
+      lib.WriteSingleHoldingReg(kPage, 1);
+      lib.PassFor(60);
+      switch (flow) {
+        case kSettings:
+          t.Swipe(160, 470, 0, -120);  // closes the settings
+          break;
+        case kStandby:
+          t.Tap(160, 240);  // wakes the page
+          break;
+        case kValueDialog:
+          t.Type("5\n");
+          break;
+      }
+      lib.PassFor(60);
+      EXPECT_EQ(Hr(lib, kPage), 0) << "the page asked for waits for its code";
+      ASSERT_NE(Corner(), plain) << "the password dialog asks for it";
+      t.Type("1234\n");
+      lib.PassFor(60);
+      EXPECT_EQ(Corner(), plain);
+      EXPECT_EQ(Hr(lib, kPage), 1) << "the code shows the page";
+      EXPECT_NE(HostFrame::At(160, 340), page0) << "page 1 with its button shows";
+    });
+  }
+}
+
 TEST(UiTouch, SwipeThatChangesThePageClicksNothingOnTheNewPage) {
   InFreshLibrary([](Roomctl& lib) {
     HostFrame::Start(lib);

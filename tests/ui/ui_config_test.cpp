@@ -11,7 +11,16 @@
 
 #include "device/registers.h"
 #include "tests/ui/config_builder.h"
+#include "ui/i18n.h"
+#include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_config.h"
+#include "ui/ui_element.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_widget.h"
+#include "ui/uiset.h"
 
 namespace {
 
@@ -87,14 +96,14 @@ TEST_F(UiConfig, IndexesPagesElementsAndTextSlotsInPlace) {
 
   ASSERT_NE(ui_page_elements[0], nullptr);
   for (size_t j = 0; j < 4; ++j) EXPECT_EQ(ui_page_elements[0][j], cfg + c.element_at[0][j]) << j;
-  EXPECT_EQ(ui_page_element_count(0), 4);
+  EXPECT_EQ(ui_config_element_count(0), 4);
   ASSERT_NE(ui_page_widgets[0], nullptr);
   for (size_t j = 0; j < 4; ++j) EXPECT_TRUE(AllZero(ui_page_widgets[0][j])) << j;
 
   // Attributes start after all fixed words, however many there are.
-  const uint16_t* button_attr = ui_element_attrs(ui_page_elements[0][1]);
-  EXPECT_EQ(ui_attr_id(*button_attr), UI_ATTR_CAPTION);
-  EXPECT_STREQ(ui_attr_text(button_attr), "Go");
+  const uint16_t* button_attr = ui_config_element_attrs(ui_page_elements[0][1]);
+  EXPECT_EQ(ui_config_attr_id(*button_attr), UI_ATTR_CAPTION);
+  EXPECT_STREQ(ui_config_attr_text(button_attr), "Go");
 
   const ui_page_slot_table* slots = ui_page_attrs[0];
   ASSERT_NE(slots, nullptr);
@@ -114,7 +123,7 @@ TEST_F(UiConfig, IndexesPagesElementsAndTextSlotsInPlace) {
   // A page without elements: a widget array of no records, no element array, no slots.
   EXPECT_NE(ui_page_widgets[1], nullptr);
   EXPECT_EQ(ui_page_elements[1], nullptr);
-  EXPECT_EQ(ui_page_element_count(1), 0);
+  EXPECT_EQ(ui_config_element_count(1), 0);
   ASSERT_NE(ui_page_attrs[1], nullptr);
   for (const char* t : ui_page_attrs[1]->text) EXPECT_EQ(t, nullptr);
 }
@@ -124,7 +133,7 @@ TEST_F(UiConfig, SlotNumbersOfPageAttributeIds) {
     int id, slot;
   } cases[] = {{0, -1},   {99, -1},   {100, 0},   {139, 39},  {140, -1}, {145, -1},
                {159, -1}, {160, 40},  {200, 80},  {219, 99},  {220, -1}, {255, -1}};
-  for (const Case& k : cases) EXPECT_EQ(ui_page_slot_of(static_cast<uint8_t>(k.id)), k.slot) << k.id;
+  for (const Case& k : cases) EXPECT_EQ(ui_config_slot_of(static_cast<uint8_t>(k.id)), k.slot) << k.id;
 }
 
 TEST_F(UiConfig, ElementTypesWithAndWithoutWidget) {
@@ -166,9 +175,9 @@ TEST_F(UiConfig, FreeStopsTheRefreshAndReleasesAll) {
   page.attrs = {TextAttr(110, "x")};
   page.elements = {Element(UI_ELEMENT_SWITCH, 10)};
   ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page, page}).words)));
-  ui_refresh_fn = DummyRefresh;
+  ui_set_refresh(DummyRefresh);
   ui_config_free();
-  EXPECT_EQ(ui_refresh_fn, nullptr);
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
   ExpectNoTables();
   EXPECT_EQ(PoolUsed(), 0u);
   ui_config_free();  // again: nothing to do
@@ -186,11 +195,11 @@ TEST_F(UiConfig, FreeAfterGraphicsShutdownOnlyForgetsTables) {
 }
 
 TEST_F(UiConfig, CurrentPageIsThePageRegisterModuloTheCount) {
-  EXPECT_EQ(ui_current_page(), 0);
+  EXPECT_EQ(ui_config_current_page(), 0);
   CfgPage page;
   ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page, page, page}).words)));
   dev_holding_regs[HR_UI_PAGE] = 7;
-  EXPECT_EQ(ui_current_page(), 1);
+  EXPECT_EQ(ui_config_current_page(), 1);
 }
 
 // A valid base configuration and the mutations that make it invalid (or keep it valid).

@@ -12,7 +12,17 @@
 #include "device/registers.h"
 #include "device/tick.h"
 #include "tests/gfx/gfx_test_util.h"
+#include "ui/i18n.h"
+#include "ui/i18n_phrases.h"
+#include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_config.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_value_field.h"
+#include "ui/ui_widget.h"
+#include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
 
 namespace {
@@ -73,14 +83,12 @@ class UiDialog : public ::testing::Test {
     ResetFlow();
   }
   static void ResetFlow() {
-    ui_value_dialog = nullptr;
-    ui_value_dialog_widget = nullptr;
-    ui_value_dialog_request = 0;
-    ui_code_request_widget = 0;
-    ui_pending_event_target = nullptr;
-    ui_pending_event_data = nullptr;
-    ui_required_code = {0, 0, 0};
-    ui_code_accepted = 0;
+    ui_input_dialog_forget_value();
+    ui_input_dialog_take_value_request();
+    ui_widget_drop_request();
+    ui_required_code = {0};
+    ui_page_refresh_drop_page_request();
+    ui_input_dialog_reset_code();
     ui_unlock_countdown = 0;
   }
   // A dialog on its own backdrop.
@@ -142,7 +150,7 @@ TEST_F(UiDialog, ModalDialogIsAMessageBoxOnItsBackdropAndClosesWithIt) {
 
   lv_obj_t* keypad = KeypadOf(d);
   ASSERT_NE(keypad, nullptr);
-  EXPECT_EQ(lv_btnmatrix_get_map(keypad), ui_keypad_map);
+  EXPECT_EQ(lv_btnmatrix_get_map(keypad), ui_input_dialog_keypad_map);
   EXPECT_FALSE(lv_obj_has_flag(keypad, LV_OBJ_FLAG_CLICK_FOCUSABLE));
   EXPECT_EQ(lv_obj_get_width(keypad), 270);
   EXPECT_EQ(lv_obj_get_height(keypad), 200);
@@ -223,8 +231,11 @@ TEST_F(UiDialog, NewLineKeyRunsTheReadyCallbackWithTheDialog) {
 }
 
 TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
+  struct Codes {
+    uint16_t page, widget, settings;
+  };
   struct Case {
-    ui_access_codes required;
+    Codes required;
     const char* text;
     bool ok;
   } cases[] = {
@@ -234,14 +245,22 @@ TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
       {{1234, 42, 0}, "1234", true}, {{1234, 42, 0}, "42", true}, {{0, 0, 42}, "42", true},
       {{0, 0, 42}, "", false},
   };
+  ui_widget waiting{};  // the protected control whose touch waits for the widget code
   for (const Case& c : cases) {
-    ui_required_code = c.required;
-    ui_code_accepted = 0;
-    lv_obj_t* d = Open(ui_password_entered, c.text, 9, UI_INPUT_CODE);
+    ui_required_code = {c.required.settings};
+    ui_page_refresh_drop_page_request();
+    if (c.required.page != 0) ui_page_refresh_hold_back(0, c.required.page);
+    ui_widget_drop_request();
+    if (c.required.widget != 0) {
+      dev_holding_regs[HR_ACCESS_CODE] = c.required.widget;
+      ui_widget_request_code(&waiting);
+    }
+    ui_input_dialog_reset_code();
+    lv_obj_t* d = Open(ui_input_dialog_password_entered, c.text, 9, UI_INPUT_CODE);
     Enter(d);
-    EXPECT_EQ(ui_code_accepted, c.ok ? 1 : 0) << c.text;
+    EXPECT_EQ(ui_input_dialog_state().code_accepted, c.ok ? 1 : 0) << c.text;
     if (c.ok) {
-      EXPECT_EQ(ui_entered_code, std::strtol(c.text, nullptr, 10)) << c.text;
+      EXPECT_EQ(ui_input_dialog_state().entered_code, std::strtol(c.text, nullptr, 10)) << c.text;
     }
     EXPECT_EQ(lv_obj_is_valid(d), !c.ok) << c.text;
     if (!c.ok) {
@@ -259,31 +278,31 @@ TEST_F(UiDialog, DateAndTimeChecks) {
     const char* text;
     bool ok;
   } cases[] = {
-      {ui_date_entered, 10, "18/12/2026", true},
-      {ui_date_entered, 10, "31/02/2024", true},  // day and month not compared
-      {ui_date_entered, 10, "01/01/2000", true},
-      {ui_date_entered, 10, "31/12/2099", true},
-      {ui_date_entered, 10, "00/12/2026", false},
-      {ui_date_entered, 10, "32/12/2026", false},
-      {ui_date_entered, 10, "18/00/2026", false},
-      {ui_date_entered, 10, "18/13/2026", false},
-      {ui_date_entered, 10, "18/12/1999", false},
-      {ui_date_entered, 10, "18/12/2100", false},
-      {ui_date_entered, 10, "18122026", false},
-      {ui_date_entered, 10, "18-12-2026", false},
-      {ui_date_entered, 10, "18//1/2026", false},
-      {ui_date_entered, 10, "", false},
-      {ui_time_entered, 8, "00:00:00", true},
-      {ui_time_entered, 8, "23:59:59", true},
-      {ui_time_entered, 8, "24:00:00", false},
-      {ui_time_entered, 8, "12:60:00", false},
-      {ui_time_entered, 8, "12:00:60", false},
-      {ui_time_entered, 8, "123456", false},
-      {ui_time_entered, 8, "12:3:456", false},
-      {ui_time_entered, 8, "12:34", false},
+      {ui_input_dialog_date_entered, 10, "18/12/2026", true},
+      {ui_input_dialog_date_entered, 10, "31/02/2024", true},  // day and month not compared
+      {ui_input_dialog_date_entered, 10, "01/01/2000", true},
+      {ui_input_dialog_date_entered, 10, "31/12/2099", true},
+      {ui_input_dialog_date_entered, 10, "00/12/2026", false},
+      {ui_input_dialog_date_entered, 10, "32/12/2026", false},
+      {ui_input_dialog_date_entered, 10, "18/00/2026", false},
+      {ui_input_dialog_date_entered, 10, "18/13/2026", false},
+      {ui_input_dialog_date_entered, 10, "18/12/1999", false},
+      {ui_input_dialog_date_entered, 10, "18/12/2100", false},
+      {ui_input_dialog_date_entered, 10, "18122026", false},
+      {ui_input_dialog_date_entered, 10, "18-12-2026", false},
+      {ui_input_dialog_date_entered, 10, "18//1/2026", false},
+      {ui_input_dialog_date_entered, 10, "", false},
+      {ui_input_dialog_time_entered, 8, "00:00:00", true},
+      {ui_input_dialog_time_entered, 8, "23:59:59", true},
+      {ui_input_dialog_time_entered, 8, "24:00:00", false},
+      {ui_input_dialog_time_entered, 8, "12:60:00", false},
+      {ui_input_dialog_time_entered, 8, "12:00:60", false},
+      {ui_input_dialog_time_entered, 8, "123456", false},
+      {ui_input_dialog_time_entered, 8, "12:3:456", false},
+      {ui_input_dialog_time_entered, 8, "12:34", false},
   };
   for (const Case& c : cases) {
-    lv_obj_t* d = Open(c.cb, c.text, c.max, c.cb == ui_date_entered ? UI_INPUT_DATE : UI_INPUT_TIME);
+    lv_obj_t* d = Open(c.cb, c.text, c.max, c.cb == ui_input_dialog_date_entered ? UI_INPUT_DATE : UI_INPUT_TIME);
     Enter(d);
     EXPECT_EQ(lv_obj_is_valid(d), !c.ok) << c.text;
     if (!c.ok) {
@@ -299,11 +318,11 @@ TEST_F(UiDialog, ClockDateAndTimeAreAcceptedAsTheyStand) {
   char date[11], time[9];
   dev_clock_date_text(date);
   dev_clock_time_text(time);
-  lv_obj_t* d = Open(ui_date_entered, date, 10, UI_INPUT_DATE);
+  lv_obj_t* d = Open(ui_input_dialog_date_entered, date, 10, UI_INPUT_DATE);
   EXPECT_EQ(Text(d), "26/12/2026");
   Enter(d);
   EXPECT_FALSE(lv_obj_is_valid(d));
-  d = Open(ui_time_entered, time, 8, UI_INPUT_TIME);
+  d = Open(ui_input_dialog_time_entered, time, 8, UI_INPUT_TIME);
   EXPECT_EQ(Text(d), "23:59:07");
   Enter(d);
   EXPECT_FALSE(lv_obj_is_valid(d));
@@ -313,7 +332,7 @@ TEST_F(UiDialog, ClockDateAndTimeAreAcceptedAsTheyStand) {
 
 TEST_F(UiDialog, ErrorTitleIsTranslated) {
   i18n_set_locale("de");
-  lv_obj_t* d = Open(ui_date_entered, "99/99/9999", 10, UI_INPUT_DATE);
+  lv_obj_t* d = Open(ui_input_dialog_date_entered, "99/99/9999", 10, UI_INPUT_DATE);
   Enter(d);
   EXPECT_EQ(Title(d), i18n_get_text("Wrong format!"));
   EXPECT_NE(Title(d), "Wrong format!");
@@ -336,12 +355,12 @@ TEST_F(UiDialog, NumberFieldOpensTheValueDialogAndWritesAValidValue) {
     dev_holding_regs[7] = 1234;
     Field f(107, 0);  // reduced modulo 100
     f.Build();
-    ui_value_dialog_request = 0;
+    ui_input_dialog_take_value_request();
     f.Click();
-    lv_obj_t* d = ui_value_dialog;
+    lv_obj_t* d = ui_input_dialog_state().value_dialog;
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(ui_value_dialog_request, 1);
-    EXPECT_EQ(ui_value_dialog_widget, &f.w);
+    EXPECT_EQ(ui_input_dialog_state().value_request, 1);
+    EXPECT_EQ(ui_input_dialog_state().value_widget, &f.w);
     EXPECT_EQ(Title(d), "Enter value");
     EXPECT_EQ(Text(d), "1234");
     EXPECT_EQ(lv_textarea_get_max_length(ui_input_dialog_get_textarea(d)), 5u);
@@ -350,10 +369,10 @@ TEST_F(UiDialog, NumberFieldOpensTheValueDialogAndWritesAValidValue) {
     EXPECT_EQ(lv_obj_is_valid(d), !c.ok) << c.text;
     EXPECT_EQ(dev_holding_regs[7], c.ok ? c.value : 1234) << c.text;
     if (c.ok) {
-      EXPECT_EQ(ui_value_dialog_widget, nullptr);
+      EXPECT_EQ(ui_input_dialog_state().value_widget, nullptr);
     } else {
       EXPECT_EQ(Title(d), "Wrong format!") << c.text;
-      EXPECT_EQ(ui_value_dialog_widget, &f.w);
+      EXPECT_EQ(ui_input_dialog_state().value_widget, &f.w);
       ui_input_dialog_close(d);
     }
     lv_obj_del(f.obj);
@@ -384,7 +403,7 @@ TEST_F(UiDialog, TimeFieldWritesHoursAndMinutes) {
     Field f(c.var, 3);
     f.Build();
     f.Click();
-    lv_obj_t* d = ui_value_dialog;
+    lv_obj_t* d = ui_input_dialog_state().value_dialog;
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Title(d), "Enter time");
     EXPECT_EQ(Text(d), c.initial);
@@ -403,14 +422,14 @@ TEST_F(UiDialog, HiddenValueStartsEmptyAndTypedTimeGetsItsColon) {
   Field number(3, 0, 1);
   number.Build();
   number.Click();
-  ASSERT_NE(ui_value_dialog, nullptr);
-  EXPECT_EQ(Text(ui_value_dialog), "");
-  ui_input_dialog_close(ui_value_dialog);
+  ASSERT_NE(ui_input_dialog_state().value_dialog, nullptr);
+  EXPECT_EQ(Text(ui_input_dialog_state().value_dialog), "");
+  ui_input_dialog_close(ui_input_dialog_state().value_dialog);
 
   Field time(20, 3, 1);
   time.Build();
   time.Click();
-  lv_obj_t* d = ui_value_dialog;
+  lv_obj_t* d = ui_input_dialog_state().value_dialog;
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Text(d), "");
   Type(KeypadOf(d), "0930");
@@ -433,9 +452,9 @@ TEST_F(UiDialog, ValueFieldHandlerIgnoresOtherEventsKindsAndTypes) {
   field.Build();
   lv_obj_add_event_cb(field.obj, ui_value_field_clicked, LV_EVENT_PRESSED, &field.w);
   lv_event_send(field.obj, LV_EVENT_PRESSED, nullptr);
-  EXPECT_EQ(ui_value_dialog, nullptr);
-  EXPECT_EQ(ui_value_dialog_widget, nullptr);
-  EXPECT_EQ(ui_value_dialog_request, 0);
+  EXPECT_EQ(ui_input_dialog_state().value_dialog, nullptr);
+  EXPECT_EQ(ui_input_dialog_state().value_widget, nullptr);
+  EXPECT_EQ(ui_input_dialog_state().value_request, 0);
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 }
 
@@ -444,9 +463,9 @@ TEST_F(UiDialog, AnswerAfterTheFieldWasForgottenClosesWithoutWriting) {
   Field f(4, 0);
   f.Build();
   f.Click();
-  lv_obj_t* d = ui_value_dialog;
+  lv_obj_t* d = ui_input_dialog_state().value_dialog;
   ASSERT_NE(d, nullptr);
-  ui_value_dialog_widget = nullptr;
+  ui_input_dialog_forget_value();
   lv_textarea_set_text(ui_input_dialog_get_textarea(d), "77");
   Enter(d);
   EXPECT_FALSE(lv_obj_is_valid(d));
@@ -475,27 +494,27 @@ TEST_F(UiDialog, ProtectedFieldAsksForTheCodeWhileLocked) {
     Field f(c.var, 0);
     f.Build();
     f.Click();
-    EXPECT_EQ(ui_code_request_widget, c.asks ? 1 : 0) << c.var;
-    EXPECT_EQ(ui_value_dialog != nullptr, !c.asks) << c.var;
+    EXPECT_EQ(ui_widget_pending().waiting, c.asks ? 1 : 0) << c.var;
+    EXPECT_EQ(ui_input_dialog_state().value_dialog != nullptr, !c.asks) << c.var;
     if (c.asks) {
-      EXPECT_EQ(ui_pending_event_target, f.obj);
-      EXPECT_EQ(ui_pending_event_data, &f.w);
-      EXPECT_EQ(ui_required_code.widget, c.code);
-      EXPECT_EQ(ui_value_dialog_request, 0);
+      EXPECT_EQ(ui_widget_pending().target, f.obj);
+      EXPECT_EQ(ui_widget_pending().widget, &f.w);
+      EXPECT_EQ(ui_widget_pending().code, c.code);
+      EXPECT_EQ(ui_input_dialog_state().value_request, 0);
       EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 
       // The correct code in the password dialog, then the field is clicked again.
-      lv_obj_t* pw = Open(ui_password_entered, "", 9, UI_INPUT_CODE);
+      lv_obj_t* pw = Open(ui_input_dialog_password_entered, "", 9, UI_INPUT_CODE);
       Type(KeypadOf(pw), "1234");
       Enter(pw);
-      EXPECT_EQ(ui_code_accepted, 1);
+      EXPECT_EQ(ui_input_dialog_state().code_accepted, 1);
       EXPECT_FALSE(lv_obj_is_valid(pw));
       ui_unlock_countdown = 5;
       f.Click();
-      EXPECT_NE(ui_value_dialog, nullptr);
-      EXPECT_EQ(ui_value_dialog_request, 1);
+      EXPECT_NE(ui_input_dialog_state().value_dialog, nullptr);
+      EXPECT_EQ(ui_input_dialog_state().value_request, 1);
     }
-    if (ui_value_dialog) ui_input_dialog_close(ui_value_dialog);
+    if (ui_input_dialog_state().value_dialog) ui_input_dialog_close(ui_input_dialog_state().value_dialog);
     lv_obj_del(f.obj);
   }
 }
@@ -523,7 +542,7 @@ class UiDialogTouch : public UiDialog {
 };
 
 TEST_F(UiDialogTouch, TypingAndEnteringByTouch) {
-  lv_obj_t* d = Open(ui_date_entered, "", 10, UI_INPUT_DATE);
+  lv_obj_t* d = Open(ui_input_dialog_date_entered, "", 10, UI_INPUT_DATE);
   lv_obj_center(d);
   rig_.settle();
   lv_obj_t* keypad = KeypadOf(d);
@@ -536,7 +555,7 @@ TEST_F(UiDialogTouch, TypingAndEnteringByTouch) {
 }
 
 TEST_F(UiDialogTouch, CloseButtonByTouch) {
-  lv_obj_t* d = Open(ui_time_entered, "12:00:00", 8, UI_INPUT_TIME);
+  lv_obj_t* d = Open(ui_input_dialog_time_entered, "12:00:00", 8, UI_INPUT_TIME);
   lv_obj_center(d);
   rig_.settle();
   lv_area_t a;
@@ -557,7 +576,7 @@ TEST_F(UiDialog, CreationFailsCleanlyWhenThePoolRunsOut) {
   while (!blocks.empty() && !made) {
     lv_mem_monitor_t before, after;
     lv_mem_monitor(&before);
-    lv_obj_t* d = ui_input_dialog_create(nullptr, "Enter password", ui_password_entered, true, "123", 9,
+    lv_obj_t* d = ui_input_dialog_create(nullptr, "Enter password", ui_input_dialog_password_entered, true, "123", 9,
                                          UI_INPUT_CODE);
     if (d == nullptr) {
       ++failures;

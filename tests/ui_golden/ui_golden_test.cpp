@@ -7,8 +7,8 @@
 #include "golden.h"
 #include "tests/ui_page/ui_page_fixture.h"
 #include "ui/ui_input_dialog.h"
-#include "ui/ui_settings.h"
-#include "ui/ui_translate.h"
+#include "ui/i18n.h"
+#include "ui/uiset.h"
 
 namespace uipage {
 namespace {
@@ -20,7 +20,7 @@ class UiGolden : public PageTest {
     for (uint32_t i = 0; i < 600; ++i) dev_holding_regs[i] = 0;
     dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE] = 80;
     dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] = 20;
-    ui_language_select(0);
+    i18n_select_language(0);
     const uint8_t clock[8] = {5, 4, 3, 1, 7, 8, 26, 1};
     std::memcpy(dev_clock, clock, sizeof(clock));
   }
@@ -36,8 +36,9 @@ class UiGolden : public PageTest {
     lv_refr_now(rig.disp);
   }
   void Expect(const char* name) { EXPECT_TRUE(golden::MatchesGolden(gfxtest::Rig::frame, RC_GOLDEN_DIR, name)); }
-  void Screen(void (*create)(), lv_obj_t*& screen, const char* name) {
+  void Screen(void (*create)(), lv_obj_t* uiset_state::*member, const char* name) {
     create();
+    lv_obj_t* screen = uiset_get_state().*member;
     ASSERT_NE(screen, nullptr);
     lv_scr_load(screen);
     Draw();
@@ -102,10 +103,10 @@ TEST_F(UiGolden, KeypadDialogs) {
 }
 
 TEST_F(UiGolden, SettingsScreens) {
-  Screen(uiset_common_screen_create, uiset_common_screen, "settings_common");
-  Screen(uiset_datetime_screen_create, uiset_datetime_screen, "settings_datetime");
-  Screen(uiset_hwinfo_screen_create, uiset_hwinfo_screen, "settings_hwinfo");
-  Screen(uiset_modbus_slave_screen_create, uiset_modbus_screen, "settings_modbus");
+  Screen(uiset_common_screen_create, &uiset_state::common_screen, "settings_common");
+  Screen(uiset_datetime_screen_create, &uiset_state::datetime_screen, "settings_datetime");
+  Screen(uiset_hwinfo_screen_create, &uiset_state::hwinfo_screen, "settings_hwinfo");
+  Screen(uiset_modbus_slave_screen_create, &uiset_state::modbus_screen, "settings_modbus");
 }
 
 }  // namespace

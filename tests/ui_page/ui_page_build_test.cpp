@@ -50,8 +50,9 @@ TEST_F(Build, MakesOneWidgetPerElementTypeInOrderAndPlacesIt) {
   EXPECT_EQ(lv_obj_get_height(Obj(2)), 40);
   EXPECT_EQ(lv_obj_get_width(Obj(8)), 120);
   EXPECT_NE(lv_obj_get_width(Obj(0)), 50) << "images take no size";
-  EXPECT_EQ(std::memcmp(ui_reg_snapshot, dev_holding_regs, sizeof ui_reg_snapshot), 0);
-  EXPECT_FALSE(ui_update_pending);
+  const ui_refresh_state& refresh = ui_page_refresh_state();
+  EXPECT_EQ(std::memcmp(refresh.snapshot, dev_holding_regs, sizeof refresh.snapshot), 0);
+  EXPECT_FALSE(ui_page_refresh_state().update_pending);
 }
 
 TEST_F(Build, LabelStylesAndWidthFollowAlignment) {

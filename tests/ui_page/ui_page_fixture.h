@@ -11,7 +11,16 @@
 #include "device/tick.h"
 #include "gfx_test_util.h"
 #include "tests/ui/config_builder.h"
+#include "ui/i18n.h"
+#include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_btnmatrix.h"
+#include "ui/ui_config.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_widget.h"
+#include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
 
 namespace uipage {
@@ -53,7 +62,8 @@ class PageTest : public ::testing::Test {
     (void)dev_tick_ms();
     rig.start();
     ui_page_screen = lv_scr_act();
-    ui_rebuild_request = ui_code_request_page = 0;
+    ui_page_refresh_take_rebuild();
+    ui_page_refresh_drop_page_request();
   }
   void TearDown() override {
     ui_page_clear();

@@ -22,15 +22,15 @@ TEST_F(Refresh, PageNumberIsReducedAndAChangeAsksForARebuild) {
   dev_holding_regs[HR_UI_PAGE] = 7;
   ui_page_refresh();
   EXPECT_EQ(dev_holding_regs[HR_UI_PAGE], 1);
-  EXPECT_EQ(ui_rebuild_request, 1);
-  ui_rebuild_request = 0;
+  EXPECT_EQ(ui_page_refresh_request().rebuild, 1);
+  ui_page_refresh_take_rebuild();
   ui_page_clear();
   ui_page_build();
   EXPECT_NE(W(0, 1).obj, nullptr);
   dev_holding_regs[HR_UI_PAGE] = 4;  // the same page
   ui_page_refresh();
   EXPECT_EQ(dev_holding_regs[HR_UI_PAGE], 1);
-  EXPECT_EQ(ui_rebuild_request, 0);
+  EXPECT_EQ(ui_page_refresh_request().rebuild, 0);
 }
 
 TEST_F(Refresh, PageWithAccessCodeIsHeldBack) {
@@ -40,10 +40,10 @@ TEST_F(Refresh, PageWithAccessCodeIsHeldBack) {
   Uv(1, 5);
   ui_page_refresh();
   EXPECT_EQ(dev_holding_regs[HR_UI_PAGE], 0) << "the shown page stays current";
-  EXPECT_EQ(ui_pending_page, 1);
-  EXPECT_EQ(ui_required_code.page, 4321);
-  EXPECT_EQ(ui_code_request_page, 1);
-  EXPECT_EQ(ui_rebuild_request, 0);
+  EXPECT_EQ(ui_page_refresh_request().page, 1);
+  EXPECT_EQ(ui_page_refresh_request().code, 4321);
+  EXPECT_EQ(ui_page_refresh_request().waiting, 1);
+  EXPECT_EQ(ui_page_refresh_request().rebuild, 0);
   EXPECT_TRUE(W(0).dirty) << "the step went on with detection";
 }
 
@@ -58,7 +58,7 @@ TEST_F(Refresh, ChangesReachWidgetsOnTheSecondStepAndBackAndForthIsNotSeen) {
   EXPECT_EQ(Text(0), "0");
   EXPECT_TRUE(W(0).dirty);
   EXPECT_FALSE(W(1).dirty);
-  EXPECT_EQ(ui_reg_snapshot[4], 12);
+  EXPECT_EQ(ui_page_refresh_state().snapshot[4], 12);
   ui_page_refresh();
   EXPECT_EQ(Text(0), "12");
   EXPECT_FALSE(W(0).dirty);
@@ -89,7 +89,7 @@ TEST_F(Refresh, WordsRewrittenAfterTheBuildReachNoOtherWidgetOrWord) {
 
 TEST_F(Refresh, RefreshBeforeABuildTouchesNothing) {
   ASSERT_TRUE(Load({PageOf({Label(6, 0), At(UI_ELEMENT_BAR, 10, 0, 0, 10, 10, 0)})}));
-  ui_refresh_reset();
+  ui_page_refresh_reset();
   Uv(0, 3);
   for (int i = 0; i < 4; ++i) ui_page_refresh();
   EXPECT_EQ(W(0).obj, nullptr);

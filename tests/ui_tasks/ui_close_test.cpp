@@ -9,7 +9,15 @@
 #include "device/tick.h"
 #include "gfx_test_util.h"
 #include "tests/ui/config_builder.h"
+#include "ui/i18n.h"
+#include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_config.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_widget.h"
+#include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
 
 namespace {
@@ -71,7 +79,9 @@ class UiLifecycle : public gfxtest::GfxTest {
     ui_task();
   }
   uint16_t& ConfigWord(size_t index) { return dev_holding_regs[HR_UI_CONFIG + index]; }
-  static bool DialogShown() { return ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog); }
+  static bool DialogShown() {
+    return ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog);
+  }
   CfgWords cfg;
 };
 
@@ -98,11 +108,11 @@ TEST_F(UiLifecycle, CountWordsWrittenLaterChangeNothingUntilARestart) {
     Pass();
     Pass();
     ConfigWord((c.page ? cfg.page_at[0] : cfg.element_at[0][0]) + c.word) = c.value;
-    ASSERT_EQ(ui_page_element_count(0), 1);
+    ASSERT_EQ(ui_config_element_count(0), 1);
     Hr(0) = 17;
     for (int i = 0; i < 4; ++i) Pass();
     EXPECT_STREQ(lv_label_get_text(ui_page_widgets[0][0].obj), "17 C");
-    ui_rebuild_request = 1;
+    ui_page_refresh_request_rebuild();
     Pass();
     EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
     ui_close();
@@ -154,18 +164,18 @@ TEST_F(UiLifecycle, PageRebuildDropsTheHeldBackEvent) {
   Start({PageOf({Button(5, 5)})});  // up on press, user variable 5, protected
   Pass();
   lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
-  ASSERT_EQ(ui_code_request_widget, 1);
-  ui_rebuild_request = 1;
+  ASSERT_EQ(ui_widget_pending().waiting, 1);
+  ui_page_refresh_request_rebuild();
   Pass();
   EXPECT_FALSE(DialogShown());
   if (DialogShown()) {
-    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_code_dialog);
+    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_get_flow().code_dialog);
     lv_textarea_set_text(ta, "42");
     lv_event_send(ta, LV_EVENT_READY, nullptr);
     Pass();
   }
   EXPECT_EQ(Hr(5), 0) << "the rebuilt page's button was not pressed";
-  EXPECT_EQ(ui_code_request_widget, 0);
+  EXPECT_EQ(ui_widget_pending().waiting, 0);
 }
 
 }  // namespace

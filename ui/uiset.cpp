@@ -1,4 +1,4 @@
-#include "ui/ui_settings.h"
+#include "ui/uiset.h"
 
 #include <cstring>
 
@@ -7,80 +7,64 @@
 #include "device/tick.h"
 #include "device/variant.h"
 #include "ui/fonts/fonts.h"
-#include "ui/lvport_fs.h"
+#include "ui/lvport.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"
-#include "ui/ui_translate.h"
+#include "ui/i18n.h"
 
-lv_obj_t* uiset_common_screen = nullptr;
-lv_obj_t* uiset_hwinfo_screen = nullptr;
-lv_obj_t* uiset_datetime_screen = nullptr;
-lv_obj_t* uiset_modbus_screen = nullptr;
-lv_obj_t* uiset_picture_screen = nullptr;
 
-lv_obj_t* uiset_brightness_slider = nullptr;
-lv_obj_t* uiset_temp_offset_roller = nullptr;
-lv_obj_t* uiset_date_textarea = nullptr;
-lv_obj_t* uiset_time_textarea = nullptr;
-lv_obj_t* uiset_address_spinbox = nullptr;
-lv_obj_t* uiset_baud_dropdown = nullptr;
-lv_obj_t* uiset_parity_dropdown = nullptr;
-lv_obj_t* uiset_mode_dropdown = nullptr;
-lv_obj_t* uiset_io_variant_label = nullptr;
-lv_obj_t* uiset_comm_variant_label = nullptr;
 
-lv_style_t uiset_style_ok;
-uint64_t ui_datetime_next_ms = 0;
 
 namespace {
+
+uiset_state state{};
 
 const char kOffsetOptions[] =
     "-1.0\n-0.9\n-0.8\n-0.7\n-0.6\n-0.5\n-0.4\n-0.3\n-0.2\n-0.1\n0.0\n"
     "+0.1\n+0.2\n+0.3\n+0.4\n+0.5\n+0.6\n+0.7\n+0.8\n+0.9\n+1.0";
 const char kBaudOptions[] = "2400\n4800\n9600\n19200\n38400\n57600\n115200\n230400";
 
-uint16_t& hr(uint32_t index) { return dev_holding_regs[index]; }
 
 // A protected setting: an access code is set and the unlock grace is not running.
-bool uiset_locked() { return hr(HR_ACCESS_CODE) != 0 && ui_unlock_countdown == 0; }
+bool uiset_locked() { return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_unlock_countdown == 0; }
 
-uint16_t uiset_offset_option() { return static_cast<uint16_t>(hr(HR_TEMP_OFFSET) + 10); }
+uint16_t uiset_offset_option() { return static_cast<uint16_t>(dev_holding_regs[HR_TEMP_OFFSET] + 10); }
 
 // Sets every pointer that belongs to scr (the screen and its controls) to none.
 void uiset_forget(lv_obj_t* scr) {
   if (scr == nullptr) return;
-  if (scr == uiset_common_screen) {
-    uiset_common_screen = nullptr;
-    uiset_brightness_slider = nullptr;
-    uiset_temp_offset_roller = nullptr;
+  if (scr == state.common_screen) {
+    state.common_screen = nullptr;
+    state.brightness_slider = nullptr;
+    state.temp_offset_roller = nullptr;
   }
-  if (scr == uiset_hwinfo_screen) {
-    uiset_hwinfo_screen = nullptr;
-    uiset_io_variant_label = nullptr;
-    uiset_comm_variant_label = nullptr;
+  if (scr == state.hwinfo_screen) {
+    state.hwinfo_screen = nullptr;
+    state.io_variant_label = nullptr;
+    state.comm_variant_label = nullptr;
   }
-  if (scr == uiset_datetime_screen) {
-    uiset_datetime_screen = nullptr;
-    uiset_date_textarea = nullptr;
-    uiset_time_textarea = nullptr;
+  if (scr == state.datetime_screen) {
+    state.datetime_screen = nullptr;
+    state.date_textarea = nullptr;
+    state.time_textarea = nullptr;
   }
-  if (scr == uiset_modbus_screen) {
-    uiset_modbus_screen = nullptr;
-    uiset_address_spinbox = nullptr;
-    uiset_baud_dropdown = nullptr;
-    uiset_parity_dropdown = nullptr;
-    uiset_mode_dropdown = nullptr;
+  if (scr == state.modbus_screen) {
+    state.modbus_screen = nullptr;
+    state.address_spinbox = nullptr;
+    state.baud_dropdown = nullptr;
+    state.parity_dropdown = nullptr;
+    state.mode_dropdown = nullptr;
   }
-  if (scr == uiset_picture_screen) uiset_picture_screen = nullptr;
+  if (scr == state.picture_screen) state.picture_screen = nullptr;
 }
 
 // Deletes a screen and forgets its pointers; the style of the self-test rows is released
 // with the SW / HW Info screen, so that it holds nothing while no such screen exists.
 void uiset_discard(lv_obj_t* scr) {
-  bool hwinfo = scr == uiset_hwinfo_screen;
+  bool hwinfo = scr == state.hwinfo_screen;
   uiset_forget(scr);
   lv_obj_del(scr);
-  if (hwinfo) lv_style_reset(&uiset_style_ok);
+  if (hwinfo) lv_style_reset(&state.style_ok);
 }
 
 // A screen-sized screen object without scrolling, deleted when it has been unloaded.
@@ -116,7 +100,7 @@ bool uiset_frame(lv_obj_t* scr, const char* title, lv_event_cb_t gesture_cb) {
   if (up1 == nullptr || up2 == nullptr || close == nullptr) return false;
   lv_obj_set_pos(up1, 154, 434);
   lv_obj_set_pos(up2, 154, 418);
-  uint16_t lang = hr(HR_LANGUAGE);
+  uint16_t lang = dev_holding_regs[HR_LANGUAGE];
   if (lang == 0) lv_obj_set_pos(close, 141, 450);
   if (lang == 1) lv_obj_set_pos(close, 127, 450);
 
@@ -185,19 +169,16 @@ void uiset_navigate(void (*left_create)(), lv_obj_t** left_scr, void (*right_cre
   lv_scr_load(*target);
   // The rest of the drag must not press or swipe on the new screen.
   lv_indev_wait_release(indev);
-  ui_screen_changed = 1;
+  uiset_request_screen_change();
 }
 
-void uiset_code_request() { ui_settings_code_request = 1; }
-
-void uiset_entry_clicked(lv_event_t* e, int32_t kind) {
+void uiset_entry_clicked(lv_event_t* e, uint8_t kind) {
   if (lv_event_get_code(e) != LV_EVENT_CLICKED) return;
   if (!uiset_locked()) {
-    ui_settings_entry_request = 1;
-    ui_settings_entry_kind = kind;
+    uiset_request_entry(kind);
     return;
   }
-  uiset_code_request();
+  uiset_request_code();
   lv_obj_t* ta = lv_event_get_target(e);
   lv_obj_clear_state(ta, LV_STATE_FOCUSED);
   lv_indev_reset(nullptr, ta);
@@ -207,14 +188,14 @@ void uiset_address_step(lv_event_t* e, bool up) {
   lv_event_code_t code = lv_event_get_code(e);
   if (code != LV_EVENT_SHORT_CLICKED && code != LV_EVENT_LONG_PRESSED_REPEAT) return;
   if (uiset_locked()) {
-    uiset_code_request();
+    uiset_request_code();
     return;
   }
-  if (uiset_address_spinbox == nullptr) return;
+  if (state.address_spinbox == nullptr) return;
   if (up) {
-    lv_spinbox_increment(uiset_address_spinbox);
+    lv_spinbox_increment(state.address_spinbox);
   } else {
-    lv_spinbox_decrement(uiset_address_spinbox);
+    lv_spinbox_decrement(state.address_spinbox);
   }
 }
 
@@ -237,20 +218,85 @@ lv_obj_t* uiset_step_button(lv_obj_t* row, lv_obj_t* spinbox, lv_coord_t h, bool
   return b;
 }
 
-lv_obj_t* uiset_dropdown(lv_obj_t* row, const char* options, uint16_t selected) {
-  lv_obj_t* d = lv_dropdown_create(row);
-  if (d == nullptr) return nullptr;
-  lv_obj_set_width(d, 130);
-  if (options != nullptr) lv_dropdown_set_options_static(d, options);
-  lv_dropdown_set_selected(d, selected);
-  lv_obj_align(d, LV_ALIGN_RIGHT_MID, 0, 0);
-  if (lv_obj_add_event_cb(d, uiset_modbus_dropdown_cb, LV_EVENT_PRESSED, nullptr) == nullptr) return nullptr;
-  return d;
+// A control placed on its screen at (x, y) with size (w, h), under the translated label
+// `label` placed at its own position; `setup` gives it its content before its handler is
+// registered, `after` (may be none) runs once the handler is there.
+struct uiset_placed_control {
+  const char* label;
+  lv_coord_t label_x, label_y;
+  lv_obj_t* (*create)(lv_obj_t* parent);
+  lv_obj_t** handle;
+  lv_coord_t x, y, w, h;
+  void (*setup)(lv_obj_t* obj);
+  lv_event_cb_t cb;
+  lv_event_code_t code;
+  void (*after)(lv_obj_t* obj);
+};
+
+void uiset_roller_setup(lv_obj_t* roller) {
+  lv_roller_set_options(roller, kOffsetOptions, LV_ROLLER_MODE_NORMAL);
+  lv_roller_set_selected(roller, uiset_offset_option(), LV_ANIM_OFF);
+  lv_obj_clear_flag(roller, LV_OBJ_FLAG_GESTURE_BUBBLE);
 }
 
-lv_obj_t* uiset_datetime_field(lv_obj_t* container, const char* caption, lv_event_cb_t cb, bool date) {
-  lv_obj_t* row = uiset_row(container);
-  if (row == nullptr) return nullptr;
+void uiset_brightness_setup(lv_obj_t* slider) {
+  lv_obj_set_style_bg_opa(slider, LV_OPA_TRANSP, LV_PART_KNOB);
+  lv_slider_set_mode(slider, LV_SLIDER_MODE_RANGE);
+  lv_slider_set_value(slider, dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE], LV_ANIM_OFF);
+  lv_slider_set_left_value(slider, dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY], LV_ANIM_OFF);
+  lv_obj_clear_flag(slider, LV_OBJ_FLAG_GESTURE_BUBBLE);
+}
+
+// The Common settings.
+const uiset_placed_control kCommonControls[] = {
+    {"Temperature offset C°", 26, 116, lv_roller_create, &state.temp_offset_roller, 205, 75, 91, 100,
+     uiset_roller_setup, uiset_temp_offset_roller_cb, LV_EVENT_VALUE_CHANGED, nullptr},
+    {"LCD brightness (standby / active)", 25, 214, lv_slider_create, &state.brightness_slider, 25, 274, 270, 17,
+     uiset_brightness_setup, uiset_brightness_slider_cb, LV_EVENT_ALL, lv_obj_refresh_ext_draw_size},
+};
+
+bool uiset_place_controls(lv_obj_t* scr, const uiset_placed_control* controls, size_t count) {
+  for (size_t n = 0; n < count; ++n) {
+    const uiset_placed_control& c = controls[n];
+    lv_obj_t* label = uiset_label(scr, i18n_get_text(c.label));
+    if (label == nullptr) return false;
+    lv_obj_set_pos(label, c.label_x, c.label_y);
+    lv_obj_t* obj = c.create(scr);
+    if (obj == nullptr) return false;
+    *c.handle = obj;
+    lv_obj_set_pos(obj, c.x, c.y);
+    lv_obj_set_size(obj, c.w, c.h);
+    c.setup(obj);
+    if (lv_obj_add_event_cb(obj, c.cb, c.code, nullptr) == nullptr) return false;
+    if (c.after != nullptr) c.after(obj);
+  }
+  return true;
+}
+
+// A row of the Date / time or Modbus screen: its control, made in the row by `make`, with
+// the translated caption left of it. `make` answers the control, or none when the pool
+// is full, and may move the caption from its offset of -25.
+struct uiset_row_control {
+  const char* caption;
+  lv_obj_t** handle;
+  lv_obj_t* (*make)(lv_obj_t* row, lv_coord_t* caption_ofs);
+};
+
+bool uiset_fill_rows(lv_obj_t* container, const uiset_row_control* rows, size_t count) {
+  for (size_t n = 0; n < count; ++n) {
+    const uiset_row_control& r = rows[n];
+    lv_obj_t* row = uiset_row(container);
+    if (row == nullptr) return false;
+    lv_coord_t caption_ofs = -25;
+    lv_obj_t* control = r.make(row, &caption_ofs);
+    *r.handle = control;
+    if (control == nullptr) return false;
+    if (!uiset_caption(row, control, r.caption, caption_ofs)) return false;
+  }
+  return true;
+}
+
+lv_obj_t* uiset_datetime_field(lv_obj_t* row, lv_event_cb_t cb, bool date) {
   lv_obj_t* ta = lv_textarea_create(row);
   if (ta == nullptr) return nullptr;
   lv_obj_set_size(ta, 130, LV_SIZE_CONTENT);
@@ -263,9 +309,71 @@ lv_obj_t* uiset_datetime_field(lv_obj_t* container, const char* caption, lv_even
   lv_textarea_set_text(ta, text);
   lv_obj_align(ta, LV_ALIGN_RIGHT_MID, 0, 0);
   if (lv_obj_add_event_cb(ta, cb, LV_EVENT_CLICKED, nullptr) == nullptr) return nullptr;
-  if (!uiset_caption(row, ta, caption, -25)) return nullptr;
   return ta;
 }
+
+lv_obj_t* uiset_date_field(lv_obj_t* row, lv_coord_t*) {
+  return uiset_datetime_field(row, uiset_date_clicked_cb, true);
+}
+lv_obj_t* uiset_time_field(lv_obj_t* row, lv_coord_t*) {
+  return uiset_datetime_field(row, uiset_time_clicked_cb, false);
+}
+
+const uiset_row_control kDatetimeRows[] = {
+    {"Date", &state.date_textarea, uiset_date_field},
+    {"Time", &state.time_textarea, uiset_time_field},
+};
+
+// The address spin box between its minus and plus buttons; the caption leaves room for
+// the minus button.
+lv_obj_t* uiset_address_field(lv_obj_t* row, lv_coord_t* caption_ofs) {
+  lv_obj_t* sb = lv_spinbox_create(row);
+  if (sb == nullptr) return nullptr;
+  lv_spinbox_set_range(sb, 1, 247);
+  lv_spinbox_set_digit_format(sb, 3, 0);
+  lv_obj_set_width(sb, 50);
+  lv_spinbox_set_value(sb, 1);
+  lv_obj_update_layout(sb);
+  lv_coord_t h = static_cast<lv_coord_t>(lv_obj_get_height(sb) - 4);
+  lv_obj_align(sb, LV_ALIGN_RIGHT_MID, static_cast<lv_coord_t>(-5 - h), 0);
+  if (uiset_step_button(row, sb, h, true) == nullptr) return nullptr;
+  if (uiset_step_button(row, sb, h, false) == nullptr) return nullptr;
+  *caption_ofs = static_cast<lv_coord_t>(-30 - h);
+  return sb;
+}
+
+lv_obj_t* uiset_dropdown(lv_obj_t* row, const char* options, uint16_t selected) {
+  lv_obj_t* d = lv_dropdown_create(row);
+  if (d == nullptr) return nullptr;
+  lv_obj_set_width(d, 130);
+  if (options != nullptr) lv_dropdown_set_options_static(d, options);
+  lv_dropdown_set_selected(d, selected);
+  lv_obj_align(d, LV_ALIGN_RIGHT_MID, 0, 0);
+  if (lv_obj_add_event_cb(d, uiset_modbus_dropdown_cb, LV_EVENT_PRESSED, nullptr) == nullptr) return nullptr;
+  return d;
+}
+
+// The parity and mode lists exist in both languages and are chosen by the language number;
+// any other number keeps the graphics library's default options.
+const char* uiset_by_language(const char* english, const char* german) {
+  uint16_t lang = dev_holding_regs[HR_LANGUAGE];
+  return lang == 0 ? english : lang == 1 ? german : nullptr;
+}
+
+lv_obj_t* uiset_baud_field(lv_obj_t* row, lv_coord_t*) { return uiset_dropdown(row, kBaudOptions, 6); }
+lv_obj_t* uiset_parity_field(lv_obj_t* row, lv_coord_t*) {
+  return uiset_dropdown(row, uiset_by_language("None\nOdd\nEven", "Keine\nUngerade\nGerade"), 0);
+}
+lv_obj_t* uiset_mode_field(lv_obj_t* row, lv_coord_t*) {
+  return uiset_dropdown(row, uiset_by_language("Normal\nFast", "Normal\nSchnell"), 0);
+}
+
+const uiset_row_control kModbusRows[] = {
+    {"Address", &state.address_spinbox, uiset_address_field},
+    {"Baudrate", &state.baud_dropdown, uiset_baud_field},
+    {"Parity", &state.parity_dropdown, uiset_parity_field},
+    {"Mode", &state.mode_dropdown, uiset_mode_field},
+};
 
 // Replaces the text of a date or time field when it differs.
 void uiset_update_field(lv_obj_t* ta, bool date) {
@@ -284,39 +392,7 @@ bool uiset_build_common(lv_obj_t* scr) {
   if (!uiset_frame(scr, "Common settings", uiset_common_gesture_cb)) return false;
   if (lv_obj_add_event_cb(scr, uiset_common_unload_start_cb, LV_EVENT_SCREEN_UNLOAD_START, nullptr) == nullptr)
     return false;
-
-  lv_obj_t* l1 = uiset_label(scr, i18n_get_text("Temperature offset C°"));
-  if (l1 == nullptr) return false;
-  lv_obj_set_pos(l1, 26, 116);
-
-  lv_obj_t* roller = lv_roller_create(scr);
-  if (roller == nullptr) return false;
-  uiset_temp_offset_roller = roller;
-  lv_obj_set_pos(roller, 205, 75);
-  lv_obj_set_size(roller, 91, 100);
-  lv_roller_set_options(roller, kOffsetOptions, LV_ROLLER_MODE_NORMAL);
-  lv_roller_set_selected(roller, uiset_offset_option(), LV_ANIM_OFF);
-  lv_obj_clear_flag(roller, LV_OBJ_FLAG_GESTURE_BUBBLE);
-  if (lv_obj_add_event_cb(roller, uiset_temp_offset_roller_cb, LV_EVENT_VALUE_CHANGED, nullptr) == nullptr)
-    return false;
-
-  lv_obj_t* l2 = uiset_label(scr, i18n_get_text("LCD brightness (standby / active)"));
-  if (l2 == nullptr) return false;
-  lv_obj_set_pos(l2, 25, 214);
-
-  lv_obj_t* slider = lv_slider_create(scr);
-  if (slider == nullptr) return false;
-  uiset_brightness_slider = slider;
-  lv_obj_set_pos(slider, 25, 274);
-  lv_obj_set_size(slider, 270, 17);
-  lv_obj_set_style_bg_opa(slider, LV_OPA_TRANSP, LV_PART_KNOB);
-  lv_slider_set_mode(slider, LV_SLIDER_MODE_RANGE);
-  lv_slider_set_value(slider, hr(HR_LCD_BRIGHTNESS_ACTIVE), LV_ANIM_OFF);
-  lv_slider_set_left_value(slider, hr(HR_LCD_BRIGHTNESS_STANDBY), LV_ANIM_OFF);
-  lv_obj_clear_flag(slider, LV_OBJ_FLAG_GESTURE_BUBBLE);
-  if (lv_obj_add_event_cb(slider, uiset_brightness_slider_cb, LV_EVENT_ALL, nullptr) == nullptr) return false;
-  lv_obj_refresh_ext_draw_size(slider);
-  return true;
+  return uiset_place_controls(scr, kCommonControls, sizeof kCommonControls / sizeof kCommonControls[0]);
 }
 
 bool uiset_build_hwinfo(lv_obj_t* scr) {
@@ -327,12 +403,12 @@ bool uiset_build_hwinfo(lv_obj_t* scr) {
   lv_label_set_text_fmt(fw, "FW: v%u / HWID: %u", 1u, 2625u);
   lv_obj_align(fw, LV_ALIGN_TOP_MID, 0, 62);
 
-  uiset_io_variant_label = uiset_label(scr, dev_variant_io_text());
-  if (uiset_io_variant_label == nullptr) return false;
-  lv_obj_align(uiset_io_variant_label, LV_ALIGN_TOP_MID, 0, 90);
-  uiset_comm_variant_label = uiset_label(scr, dev_variant_comm_text());
-  if (uiset_comm_variant_label == nullptr) return false;
-  lv_obj_align(uiset_comm_variant_label, LV_ALIGN_TOP_MID, 0, 110);
+  state.io_variant_label = uiset_label(scr, dev_variant_io_text());
+  if (state.io_variant_label == nullptr) return false;
+  lv_obj_align(state.io_variant_label, LV_ALIGN_TOP_MID, 0, 90);
+  state.comm_variant_label = uiset_label(scr, dev_variant_comm_text());
+  if (state.comm_variant_label == nullptr) return false;
+  lv_obj_align(state.comm_variant_label, LV_ALIGN_TOP_MID, 0, 110);
 
   lv_obj_t* c = lv_obj_create(scr);
   if (c == nullptr) return false;
@@ -360,7 +436,7 @@ bool uiset_build_hwinfo(lv_obj_t* scr) {
     lv_obj_set_size(r, lv_pct(100), LV_SIZE_CONTENT);
     lv_obj_set_style_pad_top(r, 6, 0);
     lv_obj_set_style_pad_bottom(r, 12, 0);
-    lv_obj_add_style(r, &uiset_style_ok, 0);
+    lv_obj_add_style(r, &state.style_ok, 0);
     lv_obj_t* l = lv_label_create(r);
     if (l == nullptr) return false;
     char text[96];
@@ -376,10 +452,7 @@ bool uiset_build_datetime(lv_obj_t* scr) {
   if (!uiset_frame(scr, "Date / time settings", uiset_datetime_gesture_cb)) return false;
   lv_obj_t* c = uiset_container(scr);
   if (c == nullptr) return false;
-  uiset_date_textarea = uiset_datetime_field(c, "Date", uiset_date_clicked_cb, true);
-  if (uiset_date_textarea == nullptr) return false;
-  uiset_time_textarea = uiset_datetime_field(c, "Time", uiset_time_clicked_cb, false);
-  return uiset_time_textarea != nullptr;
+  return uiset_fill_rows(c, kDatetimeRows, sizeof kDatetimeRows / sizeof kDatetimeRows[0]);
 }
 
 bool uiset_build_modbus(lv_obj_t* scr) {
@@ -389,44 +462,7 @@ bool uiset_build_modbus(lv_obj_t* scr) {
     return false;
   lv_obj_t* c = uiset_container(scr);
   if (c == nullptr) return false;
-
-  lv_obj_t* row = uiset_row(c);
-  if (row == nullptr) return false;
-  lv_obj_t* sb = lv_spinbox_create(row);
-  if (sb == nullptr) return false;
-  uiset_address_spinbox = sb;
-  lv_spinbox_set_range(sb, 1, 247);
-  lv_spinbox_set_digit_format(sb, 3, 0);
-  lv_obj_set_width(sb, 50);
-  lv_spinbox_set_value(sb, 1);
-  lv_obj_update_layout(sb);
-  lv_coord_t h = static_cast<lv_coord_t>(lv_obj_get_height(sb) - 4);
-  lv_obj_align(sb, LV_ALIGN_RIGHT_MID, static_cast<lv_coord_t>(-5 - h), 0);
-  if (uiset_step_button(row, sb, h, true) == nullptr) return false;
-  if (uiset_step_button(row, sb, h, false) == nullptr) return false;
-  if (!uiset_caption(row, sb, "Address", static_cast<lv_coord_t>(-30 - h))) return false;
-
-  uint16_t lang = hr(HR_LANGUAGE);
-  const char* parity = lang == 0 ? "None\nOdd\nEven" : lang == 1 ? "Keine\nUngerade\nGerade" : nullptr;
-  const char* mode = lang == 0 ? "Normal\nFast" : lang == 1 ? "Normal\nSchnell" : nullptr;
-  struct List {
-    const char* caption;
-    const char* options;
-    uint16_t selected;
-    lv_obj_t** obj;
-  } lists[] = {
-      {"Baudrate", kBaudOptions, 6, &uiset_baud_dropdown},
-      {"Parity", parity, 0, &uiset_parity_dropdown},
-      {"Mode", mode, 0, &uiset_mode_dropdown},
-  };
-  for (const List& l : lists) {
-    lv_obj_t* r = uiset_row(c);
-    if (r == nullptr) return false;
-    *l.obj = uiset_dropdown(r, l.options, l.selected);
-    if (*l.obj == nullptr) return false;
-    if (!uiset_caption(r, *l.obj, l.caption, -25)) return false;
-  }
-  return true;
+  return uiset_fill_rows(c, kModbusRows, sizeof kModbusRows / sizeof kModbusRows[0]);
 }
 
 // Builds a screen with `build`; when the pool runs out on the way, the part built is
@@ -464,24 +500,24 @@ void uiset_format(char* out, uint32_t size, const char* fmt, const char* a, cons
   out[n] = '\0';
 }
 
-void uiset_common_screen_create() { uiset_create(&uiset_common_screen, uiset_build_common); }
+void uiset_common_screen_create() { uiset_create(&state.common_screen, uiset_build_common); }
 
 void uiset_hwinfo_screen_create() {
   // The style holds nothing here: it is released with every SW / HW Info screen.
-  lv_style_init(&uiset_style_ok);
-  lv_style_set_bg_opa(&uiset_style_ok, LV_OPA_COVER);
-  lv_style_set_bg_color(&uiset_style_ok, lv_color_make(100, 255, 100));
-  uiset_create(&uiset_hwinfo_screen, uiset_build_hwinfo);
-  if (uiset_hwinfo_screen == nullptr) lv_style_reset(&uiset_style_ok);
+  lv_style_init(&state.style_ok);
+  lv_style_set_bg_opa(&state.style_ok, LV_OPA_COVER);
+  lv_style_set_bg_color(&state.style_ok, lv_color_make(100, 255, 100));
+  uiset_create(&state.hwinfo_screen, uiset_build_hwinfo);
+  if (state.hwinfo_screen == nullptr) lv_style_reset(&state.style_ok);
 }
 
-void uiset_datetime_screen_create() { uiset_create(&uiset_datetime_screen, uiset_build_datetime); }
+void uiset_datetime_screen_create() { uiset_create(&state.datetime_screen, uiset_build_datetime); }
 
-void uiset_modbus_slave_screen_create() { uiset_create(&uiset_modbus_screen, uiset_build_modbus); }
+void uiset_modbus_slave_screen_create() { uiset_create(&state.modbus_screen, uiset_build_modbus); }
 
 void uiset_picture_screen_create(uint32_t number) {
   lv_obj_t* scr = uiset_new_screen();
-  uiset_picture_screen = scr;
+  state.picture_screen = scr;
   if (scr == nullptr) return;
   lv_obj_t* img = lv_img_create(scr);
   if (img == nullptr ||
@@ -489,52 +525,72 @@ void uiset_picture_screen_create(uint32_t number) {
     uiset_discard(scr);
     return;
   }
-  char name[UI_PICTURE_NAME_SIZE];
-  ui_picture_name(name, static_cast<int32_t>(number));
+  char name[LVPORT_PICTURE_NAME_SIZE];
+  lvport_picture_name(name, static_cast<int32_t>(number));
   lv_img_set_src(img, name);
   lv_obj_center(img);
 }
 
+const uiset_state& uiset_get_state() { return state; }
+
+void uiset_datetime_refresh_at(uint64_t tick) { state.datetime_next_ms = tick; }
+
+void uiset_take_requests(uint8_t requests) {
+  if (requests & UISET_REQUEST_CODE) state.code_request = 0;
+  if (requests & UISET_REQUEST_ENTRY) state.entry_request = state.entry_kind = 0;
+  if (requests & UISET_REQUEST_SCREEN) state.screen_changed = 0;
+}
+
+void uiset_request_code() { state.code_request = 1; }
+
+void uiset_request_screen_change() { state.screen_changed = 1; }
+
+void uiset_request_entry(uint8_t kind) {
+  state.entry_request = 1;
+  state.entry_kind = kind;
+}
+
 void uiset_common_save() {
-  if (uiset_temp_offset_roller == nullptr || uiset_brightness_slider == nullptr) return;
-  int32_t offset = static_cast<int32_t>(lv_roller_get_selected(uiset_temp_offset_roller)) - 10;
-  hr(HR_TEMP_OFFSET) = static_cast<uint16_t>(static_cast<int16_t>(offset));
-  hr(HR_LCD_BRIGHTNESS_STANDBY) = static_cast<uint16_t>(lv_slider_get_left_value(uiset_brightness_slider));
-  hr(HR_LCD_BRIGHTNESS_ACTIVE) = static_cast<uint16_t>(lv_slider_get_value(uiset_brightness_slider));
-  hr(HR_LCD_ACTIVE_COPY) = hr(HR_LCD_BRIGHTNESS_ACTIVE);
-  hr(HR_LCD_STANDBY_COPY) = hr(HR_LCD_BRIGHTNESS_STANDBY);
+  if (state.temp_offset_roller == nullptr || state.brightness_slider == nullptr) return;
+  int32_t offset = static_cast<int32_t>(lv_roller_get_selected(state.temp_offset_roller)) - 10;
+  dev_holding_regs[HR_TEMP_OFFSET] = static_cast<uint16_t>(static_cast<int16_t>(offset));
+  dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] =
+      static_cast<uint16_t>(lv_slider_get_left_value(state.brightness_slider));
+  dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE] = static_cast<uint16_t>(lv_slider_get_value(state.brightness_slider));
+  dev_holding_regs[HR_LCD_ACTIVE_COPY] = dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE];
+  dev_holding_regs[HR_LCD_STANDBY_COPY] = dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY];
 }
 
 void uiset_modbus_slave_save() {}
 
-void ui_datetime_screen_refresh() {
+void uiset_datetime_screen_refresh() {
   uint64_t now = dev_tick_ms();
-  if (now <= ui_datetime_next_ms) return;
-  ui_datetime_next_ms = now + 100;
-  if (uiset_date_textarea != nullptr) uiset_update_field(uiset_date_textarea, true);
-  if (uiset_time_textarea != nullptr) uiset_update_field(uiset_time_textarea, false);
+  if (now <= state.datetime_next_ms) return;
+  state.datetime_next_ms = now + 100;
+  if (state.date_textarea != nullptr) uiset_update_field(state.date_textarea, true);
+  if (state.time_textarea != nullptr) uiset_update_field(state.time_textarea, false);
 }
 
 void uiset_datetime_gesture_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
-  uiset_navigate(nullptr, nullptr, uiset_hwinfo_screen_create, &uiset_hwinfo_screen);
+  uiset_navigate(nullptr, nullptr, uiset_hwinfo_screen_create, &state.hwinfo_screen);
 }
 
 void uiset_hwinfo_gesture_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
-  uiset_navigate(uiset_datetime_screen_create, &uiset_datetime_screen, uiset_common_screen_create,
-                 &uiset_common_screen);
+  uiset_navigate(uiset_datetime_screen_create, &state.datetime_screen, uiset_common_screen_create,
+                 &state.common_screen);
 }
 
 void uiset_common_gesture_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
-  uiset_navigate(uiset_hwinfo_screen_create, &uiset_hwinfo_screen, uiset_modbus_slave_screen_create,
-                 &uiset_modbus_screen);
+  uiset_navigate(uiset_hwinfo_screen_create, &state.hwinfo_screen, uiset_modbus_slave_screen_create,
+                 &state.modbus_screen);
 }
 
 void uiset_modbus_slave_gesture_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_GESTURE) return;
-  uiset_navigate(uiset_common_screen_create, &uiset_common_screen, nullptr, nullptr);
+  uiset_navigate(uiset_common_screen_create, &state.common_screen, nullptr, nullptr);
 }
 
 void uiset_screen_unloaded_cb(lv_event_t* e) {
@@ -578,7 +634,7 @@ void uiset_brightness_slider_cb(lv_event_t* e) {
 
 void uiset_temp_offset_roller_cb(lv_event_t* e) {
   if (lv_event_get_code(e) != LV_EVENT_VALUE_CHANGED || !uiset_locked()) return;
-  uiset_code_request();
+  uiset_request_code();
   lv_roller_set_selected(lv_event_get_target(e), uiset_offset_option(), LV_ANIM_OFF);
 }
 
@@ -589,7 +645,7 @@ void uiset_address_plus_cb(lv_event_t* e) { uiset_address_step(e, true); }
 void uiset_address_minus_cb(lv_event_t* e) { uiset_address_step(e, false); }
 
 void uiset_modbus_dropdown_cb(lv_event_t* e) {
-  if (lv_event_get_code(e) == LV_EVENT_PRESSED && uiset_locked()) uiset_code_request();
+  if (lv_event_get_code(e) == LV_EVENT_PRESSED && uiset_locked()) uiset_request_code();
 }
 
 void uiset_picture_pressed_cb(lv_event_t* e) {
@@ -597,5 +653,5 @@ void uiset_picture_pressed_cb(lv_event_t* e) {
   lv_scr_load(ui_page_screen);
   // The waking press must not reach the page's widgets.
   lv_indev_wait_release(lv_indev_get_act());
-  ui_screen_changed = 1;
+  uiset_request_screen_change();
 }

@@ -2,6 +2,7 @@
 // and the access-code gate.
 #include <vector>
 
+#include "ui/ui_button.h"
 #include "ui_page_fixture.h"
 
 namespace uipage {
@@ -16,22 +17,16 @@ class Actions : public PageTest {
     ui_locked_reg = 0xFFFFFFFFu;
     ui_lock_countdown_ms = 0;
     ui_unlock_countdown = 0;
-    ui_long_press_accel = 0;
-    ui_long_press_accel_at = 0;
-    ui_dimmer_dir_set = 0;
-    ui_code_request_widget = 0;
-    ui_pending_event_target = nullptr;
-    ui_pending_event_data = nullptr;
-    ui_required_code = {0, 0, 0};
-    ui_value_dialog = nullptr;
-    ui_value_dialog_widget = nullptr;
+    ui_button_reset_press_for_test();
+    ui_widget_drop_request();
+    ui_required_code = {0};
+    ui_input_dialog_forget_value();
     dev_holding_regs[HR_REG_LOCK_MS] = 1000;
   }
   void TearDown() override {
     rig.pressed = false;
     PageTest::TearDown();
-    ui_value_dialog = nullptr;
-    ui_value_dialog_widget = nullptr;
+    ui_input_dialog_forget_value();
   }
   // Advances the device tick and the graphics tick together, 1 ms at a time; `each` runs
   // after every step.
@@ -243,10 +238,10 @@ TEST_F(Actions, FirstDimmerRampGoesDownAndStaysWithinLimits) {
   Uv(5, 30);
   Press(Center(Obj(0)));
   Step(2000);
-  EXPECT_EQ(ui_dimmer_dir_set, 1);
+  EXPECT_EQ(ui_button_press_state().dimmer_dir, 1);
   Release();
   EXPECT_EQ(Uv(5), 0);
-  EXPECT_EQ(ui_dimmer_dir_set, 0);
+  EXPECT_EQ(ui_button_press_state().dimmer_dir, 0);
   EXPECT_EQ(W(0).level, 0);
 }
 
@@ -394,7 +389,7 @@ TEST_F(Actions, ProtectionBitmapIsReadForTheVariableModuloHundred) {
     bool protected_;
   };
   const Case cases[] = {{5, true}, {105, true}, {4, false}, {99, true}, {199, true}, {65535, false}, {65505, true}};
-  for (const Case& c : cases) EXPECT_EQ(ui_reg_is_protected(c.n), c.protected_) << c.n;
+  for (const Case& c : cases) EXPECT_EQ(ui_widget_is_protected(c.n), c.protected_) << c.n;
 }
 
 TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
@@ -406,10 +401,8 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
   Show({Button(5, 0, 100, 1, 105), Slider(4, 0, 100, 1, 5), sw, Matrix(12, 5, "A,B"), field, Popup(5, 2000, 20)});
   for (size_t j : {0, 1, 2, 3, 4}) {
     SCOPED_TRACE(j);
-    ui_code_request_widget = 0;
-    ui_pending_event_target = nullptr;
-    ui_pending_event_data = nullptr;
-    ui_required_code = {0, 0, 0};
+    ui_widget_drop_request();
+    ui_required_code = {0};
     Uv(5, 9);
     if (j == 1) {
       lv_obj_add_flag(Obj(5), LV_OBJ_FLAG_HIDDEN);
@@ -422,12 +415,12 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
     }
     EXPECT_EQ(Uv(5), 9);
     EXPECT_EQ(ui_locked_reg, 0xFFFFFFFFu);
-    EXPECT_EQ(ui_code_request_widget, 1);
-    EXPECT_EQ(ui_pending_event_target, Obj(j));
-    EXPECT_EQ(ui_pending_event_data, &W(j));
-    EXPECT_EQ(ui_required_code.widget, kCode);
+    EXPECT_EQ(ui_widget_pending().waiting, 1);
+    EXPECT_EQ(ui_widget_pending().target, Obj(j));
+    EXPECT_EQ(ui_widget_pending().widget, &W(j));
+    EXPECT_EQ(ui_widget_pending().code, kCode);
   }
-  EXPECT_EQ(ui_value_dialog, nullptr);
+  EXPECT_EQ(ui_input_dialog_state().value_dialog, nullptr);
 }
 
 TEST_F(Actions, ReSentEventWritesOnceUnlocked) {
@@ -435,22 +428,25 @@ TEST_F(Actions, ReSentEventWritesOnceUnlocked) {
   Protect(5);
   Show({Button(5, 0, 100, 1, 5)});
   Tap(Obj(0));
-  ASSERT_EQ(ui_code_request_widget, 1);
+  ASSERT_EQ(ui_widget_pending().waiting, 1);
   EXPECT_EQ(Uv(5), 0);
+  lv_obj_t* target = nullptr;
 
   // No grace time: the re-sent event meets the gate again.
-  ui_code_request_widget = 0;
-  lv_event_send(ui_pending_event_target, LV_EVENT_PRESSED, nullptr);
+  target = ui_widget_pending().target;
+  ui_widget_drop_request();
+  lv_event_send(target, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(Uv(5), 0);
-  EXPECT_EQ(ui_code_request_widget, 1);
+  EXPECT_EQ(ui_widget_pending().waiting, 1);
 
   ui_unlock_countdown = 30;
-  ui_code_request_widget = 0;
-  lv_event_send(ui_pending_event_target, LV_EVENT_PRESSED, nullptr);
+  target = ui_widget_pending().target;
+  ui_widget_drop_request();
+  lv_event_send(target, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(Uv(5), 1);
   Tap(Obj(0));
   EXPECT_EQ(Uv(5), 2);
-  EXPECT_EQ(ui_code_request_widget, 0);
+  EXPECT_EQ(ui_widget_pending().waiting, 0);
 }
 
 TEST_F(Actions, WithoutAccessCodeNothingIsGated) {
@@ -458,14 +454,14 @@ TEST_F(Actions, WithoutAccessCodeNothingIsGated) {
   Show({Button(5, 0, 100, 1, 5)});
   Tap(Obj(0));
   EXPECT_EQ(Uv(5), 1);
-  EXPECT_EQ(ui_code_request_widget, 0);
+  EXPECT_EQ(ui_widget_pending().waiting, 0);
 }
 
 TEST_F(Actions, ValueFieldTapOpensTheDialog) {
   Show({At(UI_ELEMENT_VALUE_FIELD, 10, 100, 100, 80, 40, 5)});
   Tap(Obj(0));
-  EXPECT_NE(ui_value_dialog, nullptr);
-  EXPECT_EQ(ui_value_dialog_widget, &W(0));
+  EXPECT_NE(ui_input_dialog_state().value_dialog, nullptr);
+  EXPECT_EQ(ui_input_dialog_state().value_widget, &W(0));
 }
 
 }  // namespace

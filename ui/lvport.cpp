@@ -1,4 +1,4 @@
-#include "ui/lvport_fs.h"
+#include "ui/lvport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +89,15 @@ lv_fs_res_t lvport_fs_tell(lv_fs_drv_t*, void* file_p, uint32_t* pos_p) {
   return LV_FS_RES_OK;
 }
 
-void ui_picture_name(char (&name)[UI_PICTURE_NAME_SIZE], int32_t number) {
+void lvport_picture_name(char (&name)[LVPORT_PICTURE_NAME_SIZE], int32_t number) {
   std::snprintf(name, sizeof name, "P:%d.bmp", static_cast<int>(number));
+}
+
+lv_res_t lvport_event_send_with_user_data(lv_obj_t* obj, lv_event_code_t code, void* param, void* user_data) {
+  if (obj == nullptr) return LV_RES_OK;
+  // The dispatch hands every callback the user data it was registered with, so
+  // the given user data changes nothing a handler sees: the public send is the
+  // same event, deletion-safe, and works with any LVGL 8.3 build.
+  (void)user_data;
+  return lv_event_send(obj, code, param);
 }

@@ -1,5 +1,6 @@
-// The picture file driver: drive P over the flash file store, where a path such as
-// "P:12.bmp" names file 12. Read-only; the BMP decoder reads pictures through it.
+// The user interface's port onto the graphics library: the picture file driver (drive P
+// over the flash file store, where a path such as "P:12.bmp" names file 12; read-only, the
+// BMP decoder reads pictures through it) and an event send that carries user data.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +30,10 @@ lv_fs_res_t lvport_fs_read(lv_fs_drv_t* drv, void* file_p, void* buf, uint32_t b
 lv_fs_res_t lvport_fs_seek(lv_fs_drv_t* drv, void* file_p, uint32_t pos, lv_fs_whence_t whence);
 lv_fs_res_t lvport_fs_tell(lv_fs_drv_t* drv, void* file_p, uint32_t* pos_p);
 
-// The name of picture `number`, "P:%d.bmp", cut to the buffer of UI_PICTURE_NAME_SIZE
+// The name of picture `number`, "P:%d.bmp", cut to the buffer of LVPORT_PICTURE_NAME_SIZE
 // bytes: complete for 0..999.
-constexpr size_t UI_PICTURE_NAME_SIZE = 10;
-void ui_picture_name(char (&name)[UI_PICTURE_NAME_SIZE], int32_t number);
+constexpr size_t LVPORT_PICTURE_NAME_SIZE = 10;
+void lvport_picture_name(char (&name)[LVPORT_PICTURE_NAME_SIZE], int32_t number);
+
+// lv_event_send with the event's user data starting as `user_data`; LV_RES_OK for no object.
+lv_res_t lvport_event_send_with_user_data(lv_obj_t* obj, lv_event_code_t code, void* param, void* user_data);

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "ui/ui_translate.h"
+#include "ui/i18n.h"
+#include "ui/i18n_phrases.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(Translate, TablesHoldTheSamePhrasesInOrder) {
 }
 
 TEST_F(Translate, GermanTextsAreUtf8) {
-  ui_language_select(1);
+  i18n_select_language(1);
   struct Case {
     const char* id;
     const char* text;
@@ -67,7 +68,7 @@ TEST_F(Translate, LanguageSettingChoosesTheTexts) {
       {0xFFFF, "Enter password", "Wrong!", "en"},
   };
   for (const Case& k : cases) {
-    ui_language_select(k.setting);
+    i18n_select_language(k.setting);
     EXPECT_STREQ(i18n_get_text("Enter password"), k.password) << k.setting;
     EXPECT_STREQ(i18n_get_text("Wrong!"), k.wrong) << k.setting;
     EXPECT_STREQ(i18n_get_current_locale(), k.locale) << k.setting;
@@ -76,8 +77,8 @@ TEST_F(Translate, LanguageSettingChoosesTheTexts) {
     EXPECT_EQ(i18n_get_text(id), id) << k.setting;
   }
   // A new start in German after one in English, and back.
-  ui_language_select(1);
-  ui_language_select(0);
+  i18n_select_language(1);
+  i18n_select_language(0);
   EXPECT_STREQ(i18n_get_text("Close"), "Close");
 }
 
@@ -148,7 +149,7 @@ TEST_F(Translate, PluralCategoriesAndLookup) {
   ASSERT_EQ(i18n_set_locale("second"), 0);
   EXPECT_STREQ(i18n_get_text_plural("item", -1), "one item");
   // The built-in languages have no plural phrases.
-  ui_language_select(1);
+  i18n_select_language(1);
   EXPECT_STREQ(i18n_get_text_plural("Close", 2), "Close");
 }
 

@@ -13,8 +13,8 @@
 #include "gfx_test_util.h"
 #include "ui/ui_flow_state.h"
 #include "ui/ui_page.h"
-#include "ui/ui_settings.h"
-#include "ui/ui_translate.h"
+#include "ui/uiset.h"
+#include "ui/i18n.h"
 
 namespace {
 
@@ -55,12 +55,9 @@ class Settings : public gfxtest::GfxTest {
     Hr(HR_LCD_BRIGHTNESS_ACTIVE) = 80;
     Hr(HR_LCD_BRIGHTNESS_STANDBY) = 20;
     ui_unlock_countdown = 0;
-    ui_settings_code_request = 0;
-    ui_settings_entry_request = 0;
-    ui_settings_entry_kind = 0;
-    ui_screen_changed = 0;
-    ui_datetime_next_ms = 0;
-    ui_language_select(0);
+    uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
+    uiset_datetime_refresh_at(0);
+    i18n_select_language(0);
     g_now_ms = 1000000;
     dev_tick_set_source_for_test(FakeTime);
     dev_tick_reset_for_test();
@@ -71,17 +68,17 @@ class Settings : public gfxtest::GfxTest {
   void TearDown() override {
     // Leave the page screen showing, so that no settings screen outlives the display.
     if (lv_scr_act() != ui_page_screen) lv_scr_load(ui_page_screen);
-    EXPECT_EQ(uiset_common_screen, nullptr);
-    EXPECT_EQ(uiset_hwinfo_screen, nullptr);
-    EXPECT_EQ(uiset_datetime_screen, nullptr);
-    EXPECT_EQ(uiset_modbus_screen, nullptr);
-    EXPECT_EQ(uiset_picture_screen, nullptr);
+    EXPECT_EQ(uiset_get_state().common_screen, nullptr);
+    EXPECT_EQ(uiset_get_state().hwinfo_screen, nullptr);
+    EXPECT_EQ(uiset_get_state().datetime_screen, nullptr);
+    EXPECT_EQ(uiset_get_state().modbus_screen, nullptr);
+    EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
     ui_page_screen = nullptr;
     dev_tick_set_source_for_test(nullptr);
     gfxtest::GfxTest::TearDown();
   }
 
-  void Show(void (*create)(), lv_obj_t*& screen) {
+  void Show(void (*create)(), lv_obj_t* const& screen) {
     create();
     ASSERT_NE(screen, nullptr);
     lv_scr_load(screen);
@@ -129,26 +126,26 @@ TEST_F(Settings, CommonScreenShowsTheStoredSettings) {
     Hr(HR_TEMP_OFFSET) = c.offset;
     Hr(HR_LCD_BRIGHTNESS_ACTIVE) = c.active;
     Hr(HR_LCD_BRIGHTNESS_STANDBY) = c.standby;
-    Show(uiset_common_screen_create, uiset_common_screen);
-    EXPECT_EQ(lv_roller_get_selected(uiset_temp_offset_roller), c.option) << c.offset;
-    EXPECT_EQ(lv_slider_get_mode(uiset_brightness_slider), LV_SLIDER_MODE_RANGE);
-    EXPECT_EQ(lv_slider_get_value(uiset_brightness_slider), c.value) << c.active;
-    EXPECT_EQ(lv_slider_get_left_value(uiset_brightness_slider), c.left) << c.standby;
+    Show(uiset_common_screen_create, uiset_get_state().common_screen);
+    EXPECT_EQ(lv_roller_get_selected(uiset_get_state().temp_offset_roller), c.option) << c.offset;
+    EXPECT_EQ(lv_slider_get_mode(uiset_get_state().brightness_slider), LV_SLIDER_MODE_RANGE);
+    EXPECT_EQ(lv_slider_get_value(uiset_get_state().brightness_slider), c.value) << c.active;
+    EXPECT_EQ(lv_slider_get_left_value(uiset_get_state().brightness_slider), c.left) << c.standby;
     lv_scr_load(ui_page_screen);
   }
   Hr(HR_TEMP_OFFSET) = 0;
-  Show(uiset_common_screen_create, uiset_common_screen);
-  std::vector<std::string> l = Labels(uiset_common_screen);
+  Show(uiset_common_screen_create, uiset_get_state().common_screen);
+  std::vector<std::string> l = Labels(uiset_get_state().common_screen);
   EXPECT_TRUE(Has(l, "Common settings"));
   EXPECT_TRUE(Has(l, "Temperature offset C°"));
   EXPECT_TRUE(Has(l, "LCD brightness (standby / active)"));
-  EXPECT_EQ(lv_roller_get_option_cnt(uiset_temp_offset_roller), 21);
+  EXPECT_EQ(lv_roller_get_option_cnt(uiset_get_state().temp_offset_roller), 21);
   char sel[8];
-  lv_roller_get_selected_str(uiset_temp_offset_roller, sel, sizeof(sel));
+  lv_roller_get_selected_str(uiset_get_state().temp_offset_roller, sel, sizeof(sel));
   EXPECT_STREQ(sel, "0.0");
-  EXPECT_FALSE(lv_obj_has_flag(uiset_temp_offset_roller, LV_OBJ_FLAG_GESTURE_BUBBLE));
-  EXPECT_FALSE(lv_obj_has_flag(uiset_brightness_slider, LV_OBJ_FLAG_GESTURE_BUBBLE));
-  EXPECT_GE(_lv_obj_get_ext_draw_size(uiset_brightness_slider), 50);
+  EXPECT_FALSE(lv_obj_has_flag(uiset_get_state().temp_offset_roller, LV_OBJ_FLAG_GESTURE_BUBBLE));
+  EXPECT_FALSE(lv_obj_has_flag(uiset_get_state().brightness_slider, LV_OBJ_FLAG_GESTURE_BUBBLE));
+  EXPECT_GE(_lv_obj_get_ext_draw_size(uiset_get_state().brightness_slider), 50);
 }
 
 // Every way of leaving stores the offset, both brightness values and their copies.
@@ -156,11 +153,11 @@ TEST_F(Settings, CommonSettingsAreStoredWhenLeftWhicheverWay) {
   struct Way {
     const char* name;
     void (*leave)(Settings*);
-    lv_obj_t** next;
+    lv_obj_t* const* next;
   } ways[] = {
       {"countdown", [](Settings*) { lv_scr_load(ui_page_screen); }, &ui_page_screen},
-      {"swipe right", [](Settings* t) { t->SwipeRight(); }, &uiset_modbus_screen},
-      {"swipe left", [](Settings* t) { t->SwipeLeft(); }, &uiset_hwinfo_screen},
+      {"swipe right", [](Settings* t) { t->SwipeRight(); }, &uiset_get_state().modbus_screen},
+      {"swipe left", [](Settings* t) { t->SwipeLeft(); }, &uiset_get_state().hwinfo_screen},
       {"swipe up", [](Settings* t) { t->Swipe(60, 470, 0, -100); }, &ui_page_screen},
   };
   for (const Way& w : ways) {
@@ -169,13 +166,13 @@ TEST_F(Settings, CommonSettingsAreStoredWhenLeftWhicheverWay) {
     Hr(HR_LCD_BRIGHTNESS_STANDBY) = 20;
     Hr(HR_LCD_ACTIVE_COPY) = 0xAAAA;
     Hr(HR_LCD_STANDBY_COPY) = 0xBBBB;
-    Show(uiset_common_screen_create, uiset_common_screen);
+    Show(uiset_common_screen_create, uiset_get_state().common_screen);
     // Unchanged controls are stored as well.
     w.leave(this);
     EXPECT_EQ(lv_scr_act(), *w.next) << w.name;
-    EXPECT_EQ(uiset_common_screen, nullptr) << w.name;
-    EXPECT_EQ(uiset_brightness_slider, nullptr) << w.name;
-    EXPECT_EQ(uiset_temp_offset_roller, nullptr) << w.name;
+    EXPECT_EQ(uiset_get_state().common_screen, nullptr) << w.name;
+    EXPECT_EQ(uiset_get_state().brightness_slider, nullptr) << w.name;
+    EXPECT_EQ(uiset_get_state().temp_offset_roller, nullptr) << w.name;
     EXPECT_EQ(Hr(HR_TEMP_OFFSET), 3) << w.name;
     EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_ACTIVE), 80) << w.name;
     EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_STANDBY), 20) << w.name;
@@ -185,10 +182,10 @@ TEST_F(Settings, CommonSettingsAreStoredWhenLeftWhicheverWay) {
   }
 
   // Changed values: -1.0 is stored as -10 and selected again on the next visit.
-  Show(uiset_common_screen_create, uiset_common_screen);
-  lv_roller_set_selected(uiset_temp_offset_roller, 0, LV_ANIM_OFF);
-  lv_slider_set_value(uiset_brightness_slider, 90, LV_ANIM_OFF);
-  lv_slider_set_left_value(uiset_brightness_slider, 5, LV_ANIM_OFF);
+  Show(uiset_common_screen_create, uiset_get_state().common_screen);
+  lv_roller_set_selected(uiset_get_state().temp_offset_roller, 0, LV_ANIM_OFF);
+  lv_slider_set_value(uiset_get_state().brightness_slider, 90, LV_ANIM_OFF);
+  lv_slider_set_left_value(uiset_get_state().brightness_slider, 5, LV_ANIM_OFF);
   EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_ACTIVE), 80);  // not before the screen is left
   lv_scr_load(ui_page_screen);
   EXPECT_EQ(Hr(HR_TEMP_OFFSET), 0xFFF6);
@@ -196,8 +193,8 @@ TEST_F(Settings, CommonSettingsAreStoredWhenLeftWhicheverWay) {
   EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_STANDBY), 5);
   EXPECT_EQ(Hr(HR_LCD_ACTIVE_COPY), 90);
   EXPECT_EQ(Hr(HR_LCD_STANDBY_COPY), 5);
-  Show(uiset_common_screen_create, uiset_common_screen);
-  EXPECT_EQ(lv_roller_get_selected(uiset_temp_offset_roller), 0);
+  Show(uiset_common_screen_create, uiset_get_state().common_screen);
+  EXPECT_EQ(lv_roller_get_selected(uiset_get_state().temp_offset_roller), 0);
 }
 
 TEST_F(Settings, OffsetRollerAsksForTheCodeWhenLocked) {
@@ -209,13 +206,13 @@ TEST_F(Settings, OffsetRollerAsksForTheCodeWhenLocked) {
   for (const Case& c : cases) {
     Hr(HR_ACCESS_CODE) = c.code;
     ui_unlock_countdown = c.unlock;
-    ui_settings_code_request = 0;
+    uiset_take_requests(UISET_REQUEST_CODE);
     Hr(HR_TEMP_OFFSET) = 2;
-    Show(uiset_common_screen_create, uiset_common_screen);
-    lv_roller_set_selected(uiset_temp_offset_roller, 15, LV_ANIM_OFF);
-    lv_event_send(uiset_temp_offset_roller, LV_EVENT_VALUE_CHANGED, nullptr);
-    EXPECT_EQ(ui_settings_code_request, c.asks ? 1 : 0) << c.code << " " << c.unlock;
-    EXPECT_EQ(lv_roller_get_selected(uiset_temp_offset_roller), c.asks ? 12 : 15);
+    Show(uiset_common_screen_create, uiset_get_state().common_screen);
+    lv_roller_set_selected(uiset_get_state().temp_offset_roller, 15, LV_ANIM_OFF);
+    lv_event_send(uiset_get_state().temp_offset_roller, LV_EVENT_VALUE_CHANGED, nullptr);
+    EXPECT_EQ(uiset_get_state().code_request, c.asks ? 1 : 0) << c.code << " " << c.unlock;
+    EXPECT_EQ(lv_roller_get_selected(uiset_get_state().temp_offset_roller), c.asks ? 12 : 15);
     lv_scr_load(ui_page_screen);
     EXPECT_EQ(Hr(HR_TEMP_OFFSET), c.asks ? 2 : 5);
   }
@@ -223,10 +220,10 @@ TEST_F(Settings, OffsetRollerAsksForTheCodeWhenLocked) {
 
 TEST_F(Settings, BrightnessTextIsDrawnAboveBothKnobs) {
   Lock();  // the slider never asks
-  Show(uiset_common_screen_create, uiset_common_screen);
-  lv_obj_update_layout(uiset_common_screen);
+  Show(uiset_common_screen_create, uiset_get_state().common_screen);
+  lv_obj_update_layout(uiset_get_state().common_screen);
   lv_area_t s;
-  lv_obj_get_coords(uiset_brightness_slider, &s);
+  lv_obj_get_coords(uiset_get_state().brightness_slider, &s);
   const uint16_t bg = rig.px16(5, s.y1 - 20);
   // The band above the track holds the text over each knob, and nothing else.
   auto band = [&](lv_coord_t x1, lv_coord_t x2) {
@@ -241,12 +238,12 @@ TEST_F(Settings, BrightnessTextIsDrawnAboveBothKnobs) {
   EXPECT_EQ(band(static_cast<lv_coord_t>(left_x + 55), static_cast<lv_coord_t>(right_x - 55)), 0);
 
   // Moving a knob moves its text.
-  lv_slider_set_value(uiset_brightness_slider, 50, LV_ANIM_OFF);
+  lv_slider_set_value(uiset_get_state().brightness_slider, 50, LV_ANIM_OFF);
   rig.run(40);
   EXPECT_EQ(band(static_cast<lv_coord_t>(right_x - 15), static_cast<lv_coord_t>(right_x + 15)), 0);
   lv_coord_t mid_x = static_cast<lv_coord_t>(s.x1 + w / 2);
   EXPECT_GT(band(static_cast<lv_coord_t>(mid_x - 20), static_cast<lv_coord_t>(mid_x + 20)), 0);
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
   EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_ACTIVE), 80);
 }
 
@@ -254,21 +251,21 @@ TEST_F(Settings, BrightnessTextIsDrawnAboveBothKnobs) {
 TEST_F(Settings, SwipesMoveBetweenTheScreens) {
   struct Step {
     bool left;
-    lv_obj_t** expect;
+    lv_obj_t* const* expect;
     bool changed;
   } steps[] = {
-      {true, &uiset_hwinfo_screen, true},     // Common -> SW / HW Info
-      {true, &uiset_datetime_screen, true},   // -> Date / time
-      {true, &uiset_datetime_screen, false},  // nothing further left
-      {false, &uiset_hwinfo_screen, true},
-      {false, &uiset_common_screen, true},
-      {false, &uiset_modbus_screen, true},
-      {false, &uiset_modbus_screen, false},   // nothing further right
-      {true, &uiset_common_screen, true},
+      {true, &uiset_get_state().hwinfo_screen, true},     // Common -> SW / HW Info
+      {true, &uiset_get_state().datetime_screen, true},   // -> Date / time
+      {true, &uiset_get_state().datetime_screen, false},  // nothing further left
+      {false, &uiset_get_state().hwinfo_screen, true},
+      {false, &uiset_get_state().common_screen, true},
+      {false, &uiset_get_state().modbus_screen, true},
+      {false, &uiset_get_state().modbus_screen, false},   // nothing further right
+      {true, &uiset_get_state().common_screen, true},
   };
-  Show(uiset_common_screen_create, uiset_common_screen);
+  Show(uiset_common_screen_create, uiset_get_state().common_screen);
   for (const Step& s : steps) {
-    ui_screen_changed = 0;
+    uiset_take_requests(UISET_REQUEST_SCREEN);
     lv_obj_t* before = lv_scr_act();
     if (s.left) {
       SwipeLeft();
@@ -277,12 +274,12 @@ TEST_F(Settings, SwipesMoveBetweenTheScreens) {
     }
     ASSERT_NE(*s.expect, nullptr) << (&s - steps);
     EXPECT_EQ(lv_scr_act(), *s.expect) << (&s - steps);
-    EXPECT_EQ(ui_screen_changed, s.changed ? 1 : 0) << (&s - steps);
+    EXPECT_EQ(uiset_get_state().screen_changed, s.changed ? 1 : 0) << (&s - steps);
     if (s.changed) {
       EXPECT_FALSE(lv_obj_is_valid(before));
       // Only the showing settings screen exists.
-      int alive = (uiset_common_screen != nullptr) + (uiset_hwinfo_screen != nullptr) +
-                  (uiset_datetime_screen != nullptr) + (uiset_modbus_screen != nullptr);
+      int alive = (uiset_get_state().common_screen != nullptr) + (uiset_get_state().hwinfo_screen != nullptr) +
+                  (uiset_get_state().datetime_screen != nullptr) + (uiset_get_state().modbus_screen != nullptr);
       EXPECT_EQ(alive, 1);
     }
   }
@@ -291,8 +288,8 @@ TEST_F(Settings, SwipesMoveBetweenTheScreens) {
 TEST_F(Settings, UpwardSwipeClosesOnlyInTheLowerPart) {
   void (*creates[])() = {uiset_common_screen_create, uiset_hwinfo_screen_create, uiset_datetime_screen_create,
                          uiset_modbus_slave_screen_create};
-  lv_obj_t** screens[] = {&uiset_common_screen, &uiset_hwinfo_screen, &uiset_datetime_screen,
-                          &uiset_modbus_screen};
+  lv_obj_t* const* screens[] = {&uiset_get_state().common_screen, &uiset_get_state().hwinfo_screen,
+                                &uiset_get_state().datetime_screen, &uiset_get_state().modbus_screen};
   for (int i = 0; i < 4; ++i) {
     Show(creates[i], *screens[i]);
     Swipe(20, 280, 0, -100);  // reported near y = 220
@@ -302,7 +299,7 @@ TEST_F(Settings, UpwardSwipeClosesOnlyInTheLowerPart) {
     Swipe(20, 380, 0, -100);  // reported near y = 320
     EXPECT_EQ(lv_scr_act(), ui_page_screen) << i;
     EXPECT_EQ(*screens[i], nullptr) << i;
-    EXPECT_EQ(ui_screen_changed, 0) << i;
+    EXPECT_EQ(uiset_get_state().screen_changed, 0) << i;
   }
 }
 
@@ -319,25 +316,25 @@ TEST_F(Settings, FrameFollowsTheLanguage) {
   };
   for (const Case& c : cases) {
     Hr(HR_LANGUAGE) = c.lang;
-    ui_language_select(c.lang);
+    i18n_select_language(c.lang);
     std::string close = c.close ? c.close : i18n_get_text("Close");
     std::string title = c.title ? c.title : i18n_get_text("Date / time settings");
     if (c.lang == 1) {
       EXPECT_NE(close, "Close");
     }
-    Show(uiset_datetime_screen_create, uiset_datetime_screen);
-    lv_obj_t* l = FindLabel(uiset_datetime_screen, close);
+    Show(uiset_datetime_screen_create, uiset_get_state().datetime_screen);
+    lv_obj_t* l = FindLabel(uiset_get_state().datetime_screen, close);
     ASSERT_NE(l, nullptr) << c.lang;
     EXPECT_EQ(lv_obj_get_x(l), c.close_x) << c.lang;
     EXPECT_EQ(lv_obj_get_y(l), c.close_y) << c.lang;
-    lv_obj_t* t = FindLabel(uiset_datetime_screen, title);
+    lv_obj_t* t = FindLabel(uiset_get_state().datetime_screen, title);
     ASSERT_NE(t, nullptr) << c.lang;
     EXPECT_EQ(lv_obj_get_style_text_font(t, LV_PART_MAIN), &ui_font_20);
     EXPECT_EQ(lv_obj_get_y(t), 20);
     int ups = 0;
-    for (const auto& s : Labels(uiset_datetime_screen)) ups += s == LV_SYMBOL_UP;
+    for (const auto& s : Labels(uiset_get_state().datetime_screen)) ups += s == LV_SYMBOL_UP;
     EXPECT_EQ(ups, 2);
-    EXPECT_TRUE(FindLabel(uiset_datetime_screen, c.lang == 1 ? i18n_get_text("Date") : "Date"));
+    EXPECT_TRUE(FindLabel(uiset_get_state().datetime_screen, c.lang == 1 ? i18n_get_text("Date") : "Date"));
     lv_scr_load(ui_page_screen);
   }
 }
@@ -345,13 +342,13 @@ TEST_F(Settings, FrameFollowsTheLanguage) {
 TEST_F(Settings, HwInfoListsVersionVariantsAndSelfTests) {
   for (uint16_t lang : {0, 1}) {
     Hr(HR_LANGUAGE) = lang;
-    ui_language_select(lang);
-    Show(uiset_hwinfo_screen_create, uiset_hwinfo_screen);
-    std::vector<std::string> l = Labels(uiset_hwinfo_screen);
+    i18n_select_language(lang);
+    Show(uiset_hwinfo_screen_create, uiset_get_state().hwinfo_screen);
+    std::vector<std::string> l = Labels(uiset_get_state().hwinfo_screen);
     EXPECT_TRUE(Has(l, "FW: v1 / HWID: 2625"));
-    EXPECT_EQ(std::string(lv_label_get_text(uiset_io_variant_label)), dev_variant_io_text());
-    EXPECT_EQ(std::string(lv_label_get_text(uiset_comm_variant_label)), dev_variant_comm_text());
-    EXPECT_EQ(lv_obj_get_y(uiset_io_variant_label), 90);
+    EXPECT_EQ(std::string(lv_label_get_text(uiset_get_state().io_variant_label)), dev_variant_io_text());
+    EXPECT_EQ(std::string(lv_label_get_text(uiset_get_state().comm_variant_label)), dev_variant_comm_text());
+    EXPECT_EQ(lv_obj_get_y(uiset_get_state().io_variant_label), 90);
     std::string qspi = i18n_get_text("QSPI flash: %s");
     qspi.replace(qspi.find("%s"), 2, "OK");
     EXPECT_TRUE(Has(l, qspi)) << lang;
@@ -364,7 +361,7 @@ TEST_F(Settings, HwInfoListsVersionVariantsAndSelfTests) {
     // Six rows, each on the green of a passed test, in the 14-pixel font.
     int rows_ok = 0;
     for (const auto& s : l) {
-      lv_obj_t* lab = FindLabel(uiset_hwinfo_screen, s);
+      lv_obj_t* lab = FindLabel(uiset_get_state().hwinfo_screen, s);
       lv_obj_t* row = lv_obj_get_parent(lab);
       if (lv_obj_get_style_bg_color(row, LV_PART_MAIN).full == lv_color_make(100, 255, 100).full &&
           lv_obj_get_style_bg_opa(row, LV_PART_MAIN) == LV_OPA_COVER) {
@@ -379,39 +376,39 @@ TEST_F(Settings, HwInfoListsVersionVariantsAndSelfTests) {
 }
 
 TEST_F(Settings, DateTimeFieldsFollowTheClockEvery100ms) {
-  Show(uiset_datetime_screen_create, uiset_datetime_screen);
-  EXPECT_STREQ(lv_textarea_get_text(uiset_date_textarea), "07/08/2026");
-  EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:05");
-  EXPECT_EQ(lv_obj_get_width(uiset_date_textarea), 130);
+  Show(uiset_datetime_screen_create, uiset_get_state().datetime_screen);
+  EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().date_textarea), "07/08/2026");
+  EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:05");
+  EXPECT_EQ(lv_obj_get_width(uiset_get_state().date_textarea), 130);
 
   dev_clock[DEV_CLOCK_SECOND] = 6;
   dev_clock[DEV_CLOCK_DAY] = 8;
-  ui_datetime_next_ms = dev_tick_ms() + 50;
-  ui_datetime_screen_refresh();  // not yet due
-  EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:05");
+  uiset_datetime_refresh_at(dev_tick_ms() + 50);
+  uiset_datetime_screen_refresh();  // not yet due
+  EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:05");
   g_now_ms += 50;
-  ui_datetime_screen_refresh();  // the tick has reached, not passed, the time
-  EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:05");
+  uiset_datetime_screen_refresh();  // the tick has reached, not passed, the time
+  EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:05");
   g_now_ms += 1;
-  ui_datetime_screen_refresh();
-  EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:06");
-  EXPECT_STREQ(lv_textarea_get_text(uiset_date_textarea), "08/08/2026");
-  EXPECT_EQ(ui_datetime_next_ms, dev_tick_ms() + 100);
+  uiset_datetime_screen_refresh();
+  EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:06");
+  EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().date_textarea), "08/08/2026");
+  EXPECT_EQ(uiset_get_state().datetime_next_ms, dev_tick_ms() + 100);
 
   dev_clock[DEV_CLOCK_SECOND] = 7;
   g_now_ms += 100;
-  ui_datetime_screen_refresh();  // next_ms + 0: not passed
-  EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:06");
+  uiset_datetime_screen_refresh();  // next_ms + 0: not passed
+  EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:06");
   g_now_ms += 1;
-  ui_datetime_screen_refresh();
-  EXPECT_STREQ(lv_textarea_get_text(uiset_time_textarea), "03:04:07");
+  uiset_datetime_screen_refresh();
+  EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:07");
 
   // Once the screen is gone the refresh touches nothing.
   lv_scr_load(ui_page_screen);
-  EXPECT_EQ(uiset_date_textarea, nullptr);
-  EXPECT_EQ(uiset_time_textarea, nullptr);
+  EXPECT_EQ(uiset_get_state().date_textarea, nullptr);
+  EXPECT_EQ(uiset_get_state().time_textarea, nullptr);
   g_now_ms += 500;
-  ui_datetime_screen_refresh();
+  uiset_datetime_screen_refresh();
 }
 
 TEST_F(Settings, DateTimeClicksAskForTheDialogOrTheCode) {
@@ -430,15 +427,13 @@ TEST_F(Settings, DateTimeClicksAskForTheDialogOrTheCode) {
   for (const Case& c : cases) {
     Hr(HR_ACCESS_CODE) = c.code;
     ui_unlock_countdown = c.unlock;
-    ui_settings_entry_request = 0;
-    ui_settings_entry_kind = 0;
-    ui_settings_code_request = 0;
-    Show(uiset_datetime_screen_create, uiset_datetime_screen);
-    lv_obj_t* ta = c.date ? uiset_date_textarea : uiset_time_textarea;
+    uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY);
+    Show(uiset_datetime_screen_create, uiset_get_state().datetime_screen);
+    lv_obj_t* ta = c.date ? uiset_get_state().date_textarea : uiset_get_state().time_textarea;
     Tap(ta);
-    EXPECT_EQ(ui_settings_entry_request, c.entry) << (&c - cases);
-    EXPECT_EQ(ui_settings_entry_kind, c.kind) << (&c - cases);
-    EXPECT_EQ(ui_settings_code_request, c.code_req) << (&c - cases);
+    EXPECT_EQ(uiset_get_state().entry_request, c.entry) << (&c - cases);
+    EXPECT_EQ(uiset_get_state().entry_kind, c.kind) << (&c - cases);
+    EXPECT_EQ(uiset_get_state().code_request, c.code_req) << (&c - cases);
     if (c.code_req) {
       EXPECT_FALSE(lv_obj_has_state(ta, LV_STATE_FOCUSED)) << (&c - cases);
     }
@@ -458,19 +453,20 @@ TEST_F(Settings, ModbusScreenStartsFromFixedValues) {
   };
   for (const Case& c : cases) {
     Hr(HR_LANGUAGE) = c.lang;
-    ui_language_select(c.lang);
-    Show(uiset_modbus_slave_screen_create, uiset_modbus_screen);
-    EXPECT_EQ(lv_spinbox_get_value(uiset_address_spinbox), 1);
-    EXPECT_EQ(lv_obj_get_width(uiset_address_spinbox), 50);
-    EXPECT_STREQ(lv_textarea_get_text(uiset_address_spinbox), "001");
-    EXPECT_STREQ(lv_dropdown_get_options(uiset_baud_dropdown), "2400\n4800\n9600\n19200\n38400\n57600\n115200\n230400");
-    EXPECT_EQ(lv_dropdown_get_selected(uiset_baud_dropdown), 6);
-    EXPECT_STREQ(lv_dropdown_get_options(uiset_parity_dropdown), c.parity) << c.lang;
-    EXPECT_STREQ(lv_dropdown_get_options(uiset_mode_dropdown), c.mode) << c.lang;
-    EXPECT_EQ(lv_dropdown_get_selected(uiset_parity_dropdown), 0);
-    EXPECT_EQ(lv_dropdown_get_selected(uiset_mode_dropdown), 0);
-    EXPECT_EQ(lv_obj_get_width(uiset_mode_dropdown), 130);
-    std::vector<std::string> l = Labels(uiset_modbus_screen);
+    i18n_select_language(c.lang);
+    Show(uiset_modbus_slave_screen_create, uiset_get_state().modbus_screen);
+    EXPECT_EQ(lv_spinbox_get_value(uiset_get_state().address_spinbox), 1);
+    EXPECT_EQ(lv_obj_get_width(uiset_get_state().address_spinbox), 50);
+    EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().address_spinbox), "001");
+    EXPECT_STREQ(lv_dropdown_get_options(uiset_get_state().baud_dropdown),
+                 "2400\n4800\n9600\n19200\n38400\n57600\n115200\n230400");
+    EXPECT_EQ(lv_dropdown_get_selected(uiset_get_state().baud_dropdown), 6);
+    EXPECT_STREQ(lv_dropdown_get_options(uiset_get_state().parity_dropdown), c.parity) << c.lang;
+    EXPECT_STREQ(lv_dropdown_get_options(uiset_get_state().mode_dropdown), c.mode) << c.lang;
+    EXPECT_EQ(lv_dropdown_get_selected(uiset_get_state().parity_dropdown), 0);
+    EXPECT_EQ(lv_dropdown_get_selected(uiset_get_state().mode_dropdown), 0);
+    EXPECT_EQ(lv_obj_get_width(uiset_get_state().mode_dropdown), 130);
+    std::vector<std::string> l = Labels(uiset_get_state().modbus_screen);
     for (const char* s : {"Modbus slave port settings", "Address", "Baudrate", "Parity", "Mode"})
       EXPECT_TRUE(Has(l, i18n_get_text(s))) << s;
     lv_scr_load(ui_page_screen);
@@ -478,8 +474,8 @@ TEST_F(Settings, ModbusScreenStartsFromFixedValues) {
 }
 
 TEST_F(Settings, AddressButtonsStepWithinTheRangeUnlessLocked) {
-  Show(uiset_modbus_slave_screen_create, uiset_modbus_screen);
-  lv_obj_t* sb = uiset_address_spinbox;
+  Show(uiset_modbus_slave_screen_create, uiset_get_state().modbus_screen);
+  lv_obj_t* sb = uiset_get_state().address_spinbox;
   lv_obj_t* row = lv_obj_get_parent(sb);
   lv_obj_t* plus = nullptr;
   lv_obj_t* minus = nullptr;
@@ -506,41 +502,41 @@ TEST_F(Settings, AddressButtonsStepWithinTheRangeUnlessLocked) {
   EXPECT_EQ(lv_spinbox_get_value(sb), 247);
   lv_event_send(minus, LV_EVENT_SHORT_CLICKED, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 246);
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
 
   Lock();
   lv_event_send(plus, LV_EVENT_SHORT_CLICKED, nullptr);
   lv_event_send(minus, LV_EVENT_LONG_PRESSED_REPEAT, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 246);
-  EXPECT_EQ(ui_settings_code_request, 1);
+  EXPECT_EQ(uiset_get_state().code_request, 1);
   ui_unlock_countdown = 10;
   lv_event_send(minus, LV_EVENT_SHORT_CLICKED, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 245);
 
   // Nothing is kept: away and back shows address 1 again.
   SwipeLeft();
-  ASSERT_EQ(lv_scr_act(), uiset_common_screen);
+  ASSERT_EQ(lv_scr_act(), uiset_get_state().common_screen);
   SwipeRight();
-  ASSERT_EQ(lv_scr_act(), uiset_modbus_screen);
-  EXPECT_EQ(lv_spinbox_get_value(uiset_address_spinbox), 1);
+  ASSERT_EQ(lv_scr_act(), uiset_get_state().modbus_screen);
+  EXPECT_EQ(lv_spinbox_get_value(uiset_get_state().address_spinbox), 1);
 }
 
 TEST_F(Settings, DropDownPressAsksForTheCodeButStillOpens) {
-  Show(uiset_modbus_slave_screen_create, uiset_modbus_screen);
-  Tap(uiset_parity_dropdown);
-  EXPECT_EQ(ui_settings_code_request, 0);
-  EXPECT_TRUE(lv_dropdown_is_open(uiset_parity_dropdown));
-  lv_dropdown_close(uiset_parity_dropdown);
+  Show(uiset_modbus_slave_screen_create, uiset_get_state().modbus_screen);
+  Tap(uiset_get_state().parity_dropdown);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
+  EXPECT_TRUE(lv_dropdown_is_open(uiset_get_state().parity_dropdown));
+  lv_dropdown_close(uiset_get_state().parity_dropdown);
   rig.run(40);
   Lock();
-  Tap(uiset_mode_dropdown);
-  EXPECT_EQ(ui_settings_code_request, 1);
-  EXPECT_TRUE(lv_dropdown_is_open(uiset_mode_dropdown));
-  lv_dropdown_close(uiset_mode_dropdown);
-  ui_settings_code_request = 0;
+  Tap(uiset_get_state().mode_dropdown);
+  EXPECT_EQ(uiset_get_state().code_request, 1);
+  EXPECT_TRUE(lv_dropdown_is_open(uiset_get_state().mode_dropdown));
+  lv_dropdown_close(uiset_get_state().mode_dropdown);
+  uiset_take_requests(UISET_REQUEST_CODE);
   ui_unlock_countdown = 1;
-  lv_event_send(uiset_baud_dropdown, LV_EVENT_PRESSED, nullptr);
-  EXPECT_EQ(ui_settings_code_request, 0);
+  lv_event_send(uiset_get_state().baud_dropdown, LV_EVENT_PRESSED, nullptr);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
 }
 
 TEST_F(Settings, PictureScreenShowsTheFileAndReturnsWhenPressed) {
@@ -550,16 +546,16 @@ TEST_F(Settings, PictureScreenShowsTheFileAndReturnsWhenPressed) {
   gfxtest::EventLog log;
   log.watch(btn);
   uiset_picture_screen_create(5);
-  ASSERT_NE(uiset_picture_screen, nullptr);
-  lv_obj_t* img = lv_obj_get_child(uiset_picture_screen, 0);
+  ASSERT_NE(uiset_get_state().picture_screen, nullptr);
+  lv_obj_t* img = lv_obj_get_child(uiset_get_state().picture_screen, 0);
   ASSERT_NE(img, nullptr);
   EXPECT_STREQ(static_cast<const char*>(lv_img_get_src(img)), "P:5.bmp");
-  lv_scr_load(uiset_picture_screen);
+  lv_scr_load(uiset_get_state().picture_screen);
   rig.run(40);  // no such file: nothing to show, nothing fails
   Tap(img);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_EQ(ui_screen_changed, 1);
-  EXPECT_EQ(uiset_picture_screen, nullptr);
+  EXPECT_EQ(uiset_get_state().screen_changed, 1);
+  EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
   EXPECT_EQ(log.count(btn, LV_EVENT_PRESSED), 0);
   EXPECT_EQ(log.count(btn, LV_EVENT_CLICKED), 0);
   // The next press is the page's again.
@@ -572,13 +568,13 @@ TEST_F(Settings, PictureScreenShowsTheFileAndReturnsWhenPressed) {
 TEST_F(Settings, PoolExhaustionLeavesNoScreen) {
   struct Screen {
     void (*create)();
-    lv_obj_t** ptr;
+    lv_obj_t* const* ptr;
   } screens[] = {
-      {uiset_common_screen_create, &uiset_common_screen},
-      {uiset_hwinfo_screen_create, &uiset_hwinfo_screen},
-      {uiset_datetime_screen_create, &uiset_datetime_screen},
-      {uiset_modbus_slave_screen_create, &uiset_modbus_screen},
-      {[] { uiset_picture_screen_create(1); }, &uiset_picture_screen},
+      {uiset_common_screen_create, &uiset_get_state().common_screen},
+      {uiset_hwinfo_screen_create, &uiset_get_state().hwinfo_screen},
+      {uiset_datetime_screen_create, &uiset_get_state().datetime_screen},
+      {uiset_modbus_slave_screen_create, &uiset_get_state().modbus_screen},
+      {[] { uiset_picture_screen_create(1); }, &uiset_get_state().picture_screen},
   };
   // A first build may leave lasting allocations of the graphics layer behind.
   for (const Screen& s : screens) {
@@ -611,10 +607,10 @@ TEST_F(Settings, PoolExhaustionLeavesNoScreen) {
         ++failed;
       }
       EXPECT_EQ(*s.ptr, nullptr);
-      EXPECT_EQ(uiset_brightness_slider, nullptr);
-      EXPECT_EQ(uiset_date_textarea, nullptr);
-      EXPECT_EQ(uiset_address_spinbox, nullptr);
-      EXPECT_EQ(uiset_io_variant_label, nullptr);
+      EXPECT_EQ(uiset_get_state().brightness_slider, nullptr);
+      EXPECT_EQ(uiset_get_state().date_textarea, nullptr);
+      EXPECT_EQ(uiset_get_state().address_spinbox, nullptr);
+      EXPECT_EQ(uiset_get_state().io_variant_label, nullptr);
       for (auto& b : blocks) lv_mem_free(b.first);
     }
     EXPECT_GT(failed, 0);

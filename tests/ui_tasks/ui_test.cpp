@@ -11,9 +11,16 @@
 #include "device/tick.h"
 #include "gfx_test_util.h"
 #include "tests/ui/config_builder.h"
+#include "ui/i18n.h"
+#include "ui/lvport.h"
 #include "ui/ui.h"
+#include "ui/ui_config.h"
+#include "ui/ui_input_dialog.h"
+#include "ui/ui_page.h"
+#include "ui/ui_page_refresh.h"
+#include "ui/ui_widget.h"
+#include "ui/uiset.h"
 #include "ui/ui_flow_state.h"
-#include "ui/ui_tasks.h"
 
 namespace {
 
@@ -46,7 +53,7 @@ class Tasks : public gfxtest::GfxTest {
     ui_page_clear();
     ui_config_free();
     ui_page_screen = nullptr;
-    ui_code_dialog = ui_value_dialog = nullptr;
+    ui_input_dialog_forget_value();
     ResetFlow();
     rig.stop();
     dev_tick_set_source_for_test(nullptr);
@@ -54,18 +61,12 @@ class Tasks : public gfxtest::GfxTest {
     std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
   }
   static void ResetFlow() {
-    ui_refresh_fn = nullptr;
-    ui_inactivity_deadline = UINT64_MAX;
-    ui_timer_next_100ms = ui_timer_next_1s = 0;
+    ui_reset_flow_for_test();
     ui_lock_countdown_ms = 0;
     ui_locked_reg = 0xFFFFFFFFu;
-    ui_swipe_count = 0;
-    ui_last_swipe_ms = 0;
-    ui_value_dialog_request = ui_settings_code_request = ui_settings_entry_request = 0;
-    ui_settings_entry_kind = ui_screen_changed = 0;
-    ui_pending_event_target = nullptr;
-    ui_pending_event_data = nullptr;
-    ui_settings_request = 0;
+    ui_input_dialog_take_value_request();
+    uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
+    ui_widget_drop_request();
   }
   void Init(const std::vector<CfgPage>& pages) {
     if (!pages.empty()) {
@@ -97,8 +98,8 @@ class Tasks : public gfxtest::GfxTest {
   }
   // Answers the open password dialog with `text`.
   void Answer(const char* text) {
-    ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
-    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_code_dialog);
+    ASSERT_TRUE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
+    lv_obj_t* ta = ui_input_dialog_get_textarea(ui_get_flow().code_dialog);
     lv_textarea_set_text(ta, text);
     lv_event_send(ta, LV_EVENT_READY, nullptr);
   }
@@ -121,7 +122,7 @@ TEST_F(Tasks, EmptyConfigurationShowsNotice) {
   Pass();
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
   EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
-  EXPECT_EQ(ui_refresh_fn, nullptr);
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
   // A page without elements is no usable page either.
   CfgPage empty;
   Init({empty});
@@ -136,11 +137,11 @@ TEST_F(Tasks, ValidPageIsBuiltAndRefreshed) {
   Pass();
   EXPECT_EQ(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
   EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
-  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+  EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
   // A rebuild request builds once more, without piling up widgets.
-  ui_rebuild_request = 1;
+  ui_page_refresh_request_rebuild();
   Pass();
-  EXPECT_EQ(ui_rebuild_request, 0);
+  EXPECT_EQ(ui_page_refresh_request().rebuild, 0);
   EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
 }
 
@@ -203,7 +204,7 @@ TEST_F(Tasks, TouchRestartsRunningTimesOnly) {
   ui_settings_countdown = 0;
   ui_dialog_countdown = 1;
   ui_on_touch(1);
-  EXPECT_EQ(ui_inactivity_deadline, dev_tick_ms() + 30000);
+  EXPECT_EQ(ui_get_flow().inactivity_deadline, dev_tick_ms() + 30000);
   EXPECT_EQ(ui_unlock_countdown, 20);
   EXPECT_EQ(ui_settings_countdown, 0);
   EXPECT_EQ(ui_dialog_countdown, 5);
@@ -212,13 +213,16 @@ TEST_F(Tasks, TouchRestartsRunningTimesOnly) {
   ui_dialog_countdown = 2;
   ui_on_touch(0);
   EXPECT_EQ(ui_dialog_countdown, 2);
-  EXPECT_EQ(ui_inactivity_deadline, dev_tick_ms() - 500 + 30000);
+  EXPECT_EQ(ui_get_flow().inactivity_deadline, dev_tick_ms() - 500 + 30000);
   // Without an inactivity time, press and release both mean never.
   Hr(HR_INACTIVITY_S) = 0;
   for (uint32_t pressed : {1u, 0u}) {
-    ui_inactivity_deadline = 5;
+    Hr(HR_INACTIVITY_S) = 30;
+    ui_on_touch(1);
+    ASSERT_NE(ui_get_flow().inactivity_deadline, UINT64_MAX);
+    Hr(HR_INACTIVITY_S) = 0;
     ui_on_touch(pressed);
-    EXPECT_EQ(ui_inactivity_deadline, UINT64_MAX);
+    EXPECT_EQ(ui_get_flow().inactivity_deadline, UINT64_MAX);
   }
 }
 
@@ -227,7 +231,7 @@ TEST_F(Tasks, NoStandbyWithoutInactivityTime) {
   Pass();
   Seconds(100);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_EQ(uiset_picture_screen, nullptr);
+  EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
 }
 
 TEST_F(Tasks, StandbyFirstThenPendingSettings) {
@@ -236,21 +240,21 @@ TEST_F(Tasks, StandbyFirstThenPendingSettings) {
   Pass();
   Pass(2000);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);  // 2000 ms is not past the deadline
-  ui_settings_request = 1;
+  ui_request_settings();
   Pass(1);
-  ASSERT_NE(uiset_picture_screen, nullptr);
-  EXPECT_EQ(lv_scr_act(), uiset_picture_screen);
-  EXPECT_EQ(ui_refresh_fn, nullptr);
+  ASSERT_NE(uiset_get_state().picture_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
   Pass(1000);
-  EXPECT_EQ(lv_scr_act(), uiset_picture_screen);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
   // Pressing the picture: the touch restarts the time and the picture loads the page.
   ui_on_touch(1);
-  lv_event_send(uiset_picture_screen, LV_EVENT_PRESSED, nullptr);
+  lv_event_send(uiset_get_state().picture_screen, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
   Pass();
-  EXPECT_EQ(uiset_picture_screen, nullptr);
-  ASSERT_NE(uiset_common_screen, nullptr);
-  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+  EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
+  ASSERT_NE(uiset_get_state().common_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
 }
 
 // A close during standby, then a new start: the pages come back on the page screen,
@@ -261,18 +265,18 @@ TEST_F(Tasks, RestartDuringStandbyKeepsThePageScreen) {
   Pass();
   lv_obj_t* page = ui_page_screen;
   Pass(1001);
-  ASSERT_NE(uiset_picture_screen, nullptr);
-  ASSERT_EQ(lv_scr_act(), uiset_picture_screen);
+  ASSERT_NE(uiset_get_state().picture_screen, nullptr);
+  ASSERT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
   ui_config_free();  // the close
   Init({PageWith()});
   ASSERT_EQ(ui_page_screen, page);
   EXPECT_EQ(lv_scr_act(), page);
-  EXPECT_EQ(uiset_picture_screen, nullptr) << "the picture screen went with standby";
+  EXPECT_EQ(uiset_get_state().picture_screen, nullptr) << "the picture screen went with standby";
   Pass();
   Pass(1001);  // standby again
-  ASSERT_NE(uiset_picture_screen, nullptr);
+  ASSERT_NE(uiset_get_state().picture_screen, nullptr);
   ASSERT_TRUE(lv_obj_is_valid(ui_page_screen));
-  lv_event_send(uiset_picture_screen, LV_EVENT_PRESSED, nullptr);
+  lv_event_send(uiset_get_state().picture_screen, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(lv_scr_act(), page);
   EXPECT_GT(lv_obj_get_child_cnt(page), 0u) << "the page's widgets";
 }
@@ -305,19 +309,19 @@ TEST_F(Gestures, ThreeDownwardSwipesOpenSettings) {
   Init({});
   Pass();
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
   g_now += 999;
   Swipe(160, 10, 0, 120);
   g_now += 500;
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_settings_request, 1);
-  EXPECT_EQ(ui_swipe_count, 0);
-  EXPECT_EQ(ui_last_swipe_ms, 0u);
+  EXPECT_EQ(ui_get_flow().settings_request, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 0);
+  EXPECT_EQ(ui_get_flow().last_swipe_ms, 0u);
   // While the request is pending nothing is counted.
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 0);
+  EXPECT_EQ(ui_get_flow().swipe_count, 0);
   Pass();
-  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
 }
 
 TEST_F(Gestures, SlowOrLowSwipesDoNotCount) {
@@ -326,16 +330,16 @@ TEST_F(Gestures, SlowOrLowSwipesDoNotCount) {
   Swipe(160, 10, 0, 120);
   g_now += 1000;  // gap reached: resets, itself not counted
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 0);
-  EXPECT_EQ(ui_last_swipe_ms, 0u);
+  EXPECT_EQ(ui_get_flow().swipe_count, 0);
+  EXPECT_EQ(ui_get_flow().last_swipe_ms, 0u);
   Swipe(160, 10, 0, 120);  // the first again
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
   // Reported below the zone: ignored.
   Swipe(160, 200, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
   // Upward: ignored.
   Swipe(160, 150, 0, -120);
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
 }
 
 TEST_F(Gestures, RepeatedInitHandlesEachGestureOnce) {
@@ -344,7 +348,7 @@ TEST_F(Gestures, RepeatedInitHandlesEachGestureOnce) {
   ui_init();
   Pass();
   Swipe(160, 10, 0, 120);
-  EXPECT_EQ(ui_swipe_count, 1);
+  EXPECT_EQ(ui_get_flow().swipe_count, 1);
 }
 
 // Records the events and user data that reach a callback.
@@ -387,15 +391,14 @@ TEST_F(CodeGate, ResentEventByClassAndAction) {
     lv_obj_add_event_cb(o, Record, LV_EVENT_ALL, &registered);
     g_seen = {};
     ui_unlock_countdown = 0;
-    ui_required_code.widget = 4711;
-    ui_pending_event_target = o;
-    ui_pending_event_data = &w;
-    ui_code_request_widget = 1;
+    Hr(HR_ACCESS_CODE) = 4711;
+    ui_widget_request_code(&w);
+    Hr(HR_ACCESS_CODE) = 0;
     Pass();
     Answer("4711");
     Pass();
     EXPECT_EQ(ui_unlock_countdown, 30);
-    EXPECT_EQ(ui_code_request_widget, 0);
+    EXPECT_EQ(ui_widget_pending().waiting, 0);
     EXPECT_EQ(ui_dialog_countdown, 0);
     // The page was built again, which removed o: only what the re-send delivered counts.
     std::vector<lv_event_code_t> input;
@@ -426,16 +429,15 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   w.element = element;
   lv_obj_add_event_cb(target, Record, LV_EVENT_ALL, nullptr);
   g_seen = {};
-  ui_required_code = {1234, 1234, 0};
-  ui_pending_event_target = target;
-  ui_pending_event_data = &w;
-  ui_code_request_widget = 1;
-  ui_code_request_page = 1;
-  ui_pending_page = 1;
+  w.obj = target;
+  Hr(HR_ACCESS_CODE) = 1234;
+  ui_widget_request_code(&w);
+  Hr(HR_ACCESS_CODE) = 0;
+  ui_page_refresh_hold_back(1, 1234);
   Pass();
   Answer("1111");
-  ASSERT_TRUE(lv_obj_is_valid(ui_code_dialog));  // stays open after a wrong number
-  lv_obj_t* dialog = ui_code_dialog;
+  ASSERT_TRUE(lv_obj_is_valid(ui_get_flow().code_dialog));  // stays open after a wrong number
+  lv_obj_t* dialog = ui_get_flow().code_dialog;
   Seconds(4);
   EXPECT_TRUE(lv_obj_is_valid(dialog));
   ui_on_touch(1);  // a press gives it 5 s again
@@ -446,10 +448,10 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   Pass();
   EXPECT_EQ(Hr(HR_UI_PAGE), 0);
   EXPECT_EQ(ui_unlock_countdown, 0);
-  EXPECT_EQ(ui_code_request_widget, 0);
-  EXPECT_EQ(ui_code_request_page, 0);
+  EXPECT_EQ(ui_widget_pending().waiting, 0);
+  EXPECT_EQ(ui_page_refresh_request().waiting, 0);
   for (lv_event_code_t k : g_seen.codes) EXPECT_NE(k, LV_EVENT_PRESSED);
-  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+  EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
 }
 
 TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
@@ -474,40 +476,39 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     Pass();
     Hr(HR_UI_PAGE) = 1;
     Pass();  // the refresh holds the page change back
-    ASSERT_EQ(ui_code_request_page, 1);
+    ASSERT_EQ(ui_page_refresh_request().waiting, 1);
     lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
-    ASSERT_EQ(ui_code_request_widget, 1);
+    ASSERT_EQ(ui_widget_pending().waiting, 1);
     Pass();
     Answer("7");
-    EXPECT_TRUE(lv_obj_is_valid(ui_code_dialog)) << "a code of no request";
+    EXPECT_TRUE(lv_obj_is_valid(ui_get_flow().code_dialog)) << "a code of no request";
     Answer(c.code);
     Pass();
     EXPECT_EQ(Hr(HR_UI_PAGE), c.page);
     EXPECT_EQ(Hr(5), c.var);
     EXPECT_EQ(ui_unlock_countdown, c.var != 0 ? 30 : 0);
-    EXPECT_EQ(ui_code_request_page, 0);
-    EXPECT_EQ(ui_code_request_widget, 0);
+    EXPECT_EQ(ui_page_refresh_request().waiting, 0);
+    EXPECT_EQ(ui_widget_pending().waiting, 0);
     Pass();
-    EXPECT_FALSE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog)) << "nothing asks again";
+    EXPECT_FALSE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog))
+        << "nothing asks again";
   }
 }
 
 TEST_F(CodeGate, AccessCodeIsTypedHiddenOtherEntriesInClear) {
   Init({PageWith(), PageWith(1234)});
   Pass();
-  ui_required_code.page = 1234;
-  ui_code_request_page = 1;
-  ui_pending_page = 1;
+  ui_page_refresh_hold_back(1, 1234);
   Pass();
-  ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
-  lv_obj_t* ta = ui_input_dialog_get_textarea(ui_code_dialog);
+  ASSERT_TRUE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
+  lv_obj_t* ta = ui_input_dialog_get_textarea(ui_get_flow().code_dialog);
   EXPECT_TRUE(lv_textarea_get_password_mode(ta));
   lv_textarea_add_text(ta, "12");
   rig.run(2000);  // each digit shows briefly, then a bullet
   EXPECT_EQ(std::string(lv_textarea_get_text(ta)), "12");
   lv_obj_t* label = lv_textarea_get_label(ta);
   EXPECT_EQ(std::string(lv_label_get_text(label)).find_first_of("0123456789"), std::string::npos);
-  ui_input_dialog_close(ui_code_dialog);
+  ui_input_dialog_close(ui_get_flow().code_dialog);
   Pass();
   for (uint32_t mode : {UI_INPUT_VALUE, UI_INPUT_DATE, UI_INPUT_TIME, UI_INPUT_TIME_HM}) {
     lv_obj_t* d = ui_input_dialog_create(nullptr, "T", nullptr, true, "12", 10, mode);
@@ -520,34 +521,31 @@ TEST_F(CodeGate, AccessCodeIsTypedHiddenOtherEntriesInClear) {
 TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
   Init({PageWith(), PageWith(1234)});
   Pass();
-  ui_required_code.page = 1234;
-  ui_code_request_page = 1;
-  ui_pending_page = 1;
+  ui_page_refresh_hold_back(1, 1234);
   Pass();
-  EXPECT_EQ(ui_refresh_fn, nullptr);  // no refresh under the dialog
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);  // no refresh under the dialog
   Answer("1234");
   Pass();
   EXPECT_EQ(Hr(HR_UI_PAGE), 1);
-  EXPECT_EQ(ui_refresh_fn, &ui_page_refresh);
+  EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
   EXPECT_EQ(ui_unlock_countdown, 0);  // a page code unlocks no widgets
   // A dialog closed with its close button is not closed again.
-  ui_code_request_page = 1;
+  ui_page_refresh_hold_back(1, 0);
   Pass();
-  lv_obj_t* d = ui_code_dialog;
+  lv_obj_t* d = ui_get_flow().code_dialog;
   ui_input_dialog_close(d);
   Pass();
-  EXPECT_EQ(ui_code_request_page, 0);
+  EXPECT_EQ(ui_page_refresh_request().waiting, 0);
 }
 
 TEST_F(Tasks, ValueDialogClosedAfterFiveSeconds) {
   Init({});
   Pass();
-  ui_value_dialog = ui_input_dialog_create(nullptr, "v", nullptr, true, "1", 5, UI_INPUT_VALUE);
-  ASSERT_NE(ui_value_dialog, nullptr);
-  lv_obj_t* d = ui_value_dialog;
-  ui_value_dialog_request = 1;
+  ui_input_dialog_open_value(nullptr, "v", "1", UI_INPUT_VALUE);
+  lv_obj_t* d = ui_input_dialog_state().value_dialog;
+  ASSERT_NE(d, nullptr);
   Pass();
-  EXPECT_EQ(ui_value_dialog_request, 0);
+  EXPECT_EQ(ui_input_dialog_state().value_request, 0);
   EXPECT_EQ(ui_dialog_countdown, 5);
   Seconds(4);
   EXPECT_TRUE(lv_obj_is_valid(d));
@@ -560,35 +558,34 @@ TEST_F(Tasks, SettingsFlow) {
   Hr(HR_UNLOCK_GRACE_S) = 9;
   Init({});
   Pass();
-  ui_settings_request = 1;
+  ui_request_settings();
   Pass();
-  ASSERT_NE(uiset_common_screen, nullptr);
-  EXPECT_EQ(lv_scr_act(), uiset_common_screen);
+  ASSERT_NE(uiset_get_state().common_screen, nullptr);
+  EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
   EXPECT_EQ(ui_settings_countdown, 15);
 
   // Date dialog with the current date, then the time dialog.
   for (int kind : {2, 3}) {
-    ui_settings_entry_kind = kind;
-    ui_settings_entry_request = 1;
+    uiset_request_entry(static_cast<uint8_t>(kind));
     Pass();
-    EXPECT_EQ(ui_settings_entry_request, 0);
-    ASSERT_TRUE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
+    EXPECT_EQ(uiset_get_state().entry_request, 0);
+    ASSERT_TRUE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
     char now[16];
     if (kind == 2) dev_clock_date_text(now); else dev_clock_time_text(now);
-    EXPECT_STREQ(lv_textarea_get_text(ui_input_dialog_get_textarea(ui_code_dialog)), now);
-    ui_input_dialog_close(ui_code_dialog);
+    EXPECT_STREQ(lv_textarea_get_text(ui_input_dialog_get_textarea(ui_get_flow().code_dialog)), now);
+    ui_input_dialog_close(ui_get_flow().code_dialog);
     Pass();
     ui_on_touch(1);
   }
 
   // The settings code is the access code: an empty or another entry unlocks nothing.
   Hr(HR_ACCESS_CODE) = 42;
-  ui_settings_code_request = 1;
+  uiset_request_code();
   Pass();
-  EXPECT_EQ(ui_settings_code_request, 0);
+  EXPECT_EQ(uiset_get_state().code_request, 0);
   for (const char* wrong : {"", "0", "41"}) {
     Answer(wrong);
-    EXPECT_TRUE(lv_obj_is_valid(ui_code_dialog)) << wrong;
+    EXPECT_TRUE(lv_obj_is_valid(ui_get_flow().code_dialog)) << wrong;
   }
   Pass();
   EXPECT_EQ(ui_unlock_countdown, 0);
@@ -598,30 +595,30 @@ TEST_F(Tasks, SettingsFlow) {
   // Without an access code nothing is protected: no dialog.
   ui_unlock_countdown = 0;
   Hr(HR_ACCESS_CODE) = 0;
-  ui_settings_code_request = 1;
+  uiset_request_code();
   Pass();
-  EXPECT_EQ(ui_settings_code_request, 0);
-  EXPECT_FALSE(ui_code_dialog != nullptr && lv_obj_is_valid(ui_code_dialog));
+  EXPECT_EQ(uiset_get_state().code_request, 0);
+  EXPECT_FALSE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 
   // Date / time screen: its refresh while it shows.
   uiset_datetime_screen_create();
-  ASSERT_NE(uiset_datetime_screen, nullptr);
-  lv_scr_load(uiset_datetime_screen);
-  ui_screen_changed = 1;
+  ASSERT_NE(uiset_get_state().datetime_screen, nullptr);
+  lv_scr_load(uiset_get_state().datetime_screen);
+  uiset_request_screen_change();
   Pass();
-  EXPECT_EQ(ui_refresh_fn, &ui_datetime_screen_refresh);
+  EXPECT_EQ(ui_get_flow().refresh_fn, &uiset_datetime_screen_refresh);
   uiset_common_screen_create();
-  lv_scr_load(uiset_common_screen);
-  ui_screen_changed = 1;
+  lv_scr_load(uiset_get_state().common_screen);
+  uiset_request_screen_change();
   Pass();
-  EXPECT_EQ(ui_refresh_fn, nullptr);
+  EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
 
   // The countdown runs out: back to the page screen; the page is built on the next pass.
   Seconds(16);
   EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_EQ(ui_settings_request, 0);
-  EXPECT_EQ(uiset_common_screen, nullptr);
+  EXPECT_EQ(ui_get_flow().settings_request, 0);
+  EXPECT_EQ(uiset_get_state().common_screen, nullptr);
   Pass();
   EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
 }
@@ -629,21 +626,17 @@ TEST_F(Tasks, SettingsFlow) {
 TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
   Init({});
   Pass();
-  ui_code_request_page = 1;
+  ui_page_refresh_hold_back(0, 0);
   Pass();
-  lv_obj_t* d = ui_code_dialog;
+  lv_obj_t* d = ui_get_flow().code_dialog;
   ASSERT_TRUE(d != nullptr && lv_obj_is_valid(d));
   ui_init();
   EXPECT_FALSE(lv_obj_is_valid(d));
-  EXPECT_EQ(ui_code_dialog, nullptr);
-  EXPECT_EQ(ui_code_request_page, 0);
+  EXPECT_EQ(ui_get_flow().code_dialog, nullptr);
+  EXPECT_EQ(ui_page_refresh_request().waiting, 0);
   Pass();
   EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
-}
-
-TEST_F(Tasks, EventSendWithoutObject) {
-  EXPECT_EQ(lvport_event_send_with_user_data(nullptr, LV_EVENT_CLICKED, nullptr, nullptr), LV_RES_OK);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The phrase tables of English and German and the language pack.
-#include "ui/ui_translate.h"
+#include "ui/i18n_phrases.h"
 
 // English: every translation is its id.
 const i18n_phrase i18n_phrases_en[] = {

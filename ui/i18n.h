@@ -27,13 +27,6 @@ struct i18n_lang {
   uint8_t (*plural_rule)(int32_t num);
 };
 
-// {English, German, none}; English first, so it is the fallback.
-extern const i18n_lang* const i18n_language_pack[];
-extern const i18n_lang i18n_lang_en;
-extern const i18n_lang i18n_lang_de;
-extern const i18n_phrase i18n_phrases_en[];
-extern const i18n_phrase i18n_phrases_de[];
-constexpr uint32_t I18N_PHRASE_COUNT = 37;
 
 // One when |num| is 1, other otherwise.
 uint8_t i18n_plural_rule_one_other(int32_t num);
@@ -49,6 +42,6 @@ void i18n_reset();
 // The current language's name, or none.
 const char* i18n_get_current_locale();
 
-// Installs the language pack and picks the language of the setting: 0 English,
+// Installs i18n_language_pack and picks the language of the setting: 0 English,
 // 1 German, any other value English.
-void ui_language_select(uint16_t setting);
+void i18n_select_language(uint16_t setting);

@@ -1,6 +1,8 @@
-#include "ui/ui_translate.h"
+#include "ui/i18n.h"
 
 #include <cstring>
+
+#include "ui/i18n_phrases.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ void i18n_reset() {
 
 const char* i18n_get_current_locale() { return i18n_current != nullptr ? i18n_current->name : nullptr; }
 
-void ui_language_select(uint16_t setting) {
+void i18n_select_language(uint16_t setting) {
   i18n_init(i18n_language_pack);
   if (setting == 0) {
     i18n_set_locale("en");

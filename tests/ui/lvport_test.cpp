@@ -1,5 +1,5 @@
 // The picture driver over a flash store image: names, reads within the file, failures,
-// and BMP pictures decoded through it.
+// and BMP pictures decoded through it; the event send that carries user data.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "device/flash_image.h"
 #include "device/flash_store.h"
 #include "tests/device/store_image.h"
-#include "ui/lvport_fs.h"
+#include "ui/lvport.h"
 
 namespace {
 
@@ -249,8 +249,8 @@ TEST_F(PictureDriver, PictureNames) {
   } cases[] = {{0, "P:0.bmp"}, {7, "P:7.bmp"}, {150, "P:150.bmp"}, {999, "P:999.bmp"},
                {1000, "P:1000.bm"}, {65535, "P:65535.b"}};
   for (const Case& k : cases) {
-    char name[UI_PICTURE_NAME_SIZE];
-    ui_picture_name(name, k.number);
+    char name[LVPORT_PICTURE_NAME_SIZE];
+    lvport_picture_name(name, k.number);
     EXPECT_STREQ(name, k.name) << k.number;
   }
 }
@@ -258,8 +258,8 @@ TEST_F(PictureDriver, PictureNames) {
 TEST_F(PictureDriver, BmpPictureDecodesThroughTheDriver) {
   const int w = 3, h = 2;
   Use({"not a picture", MakeBmp(w, h), MakeBmp(2, 2, 24)});
-  char name[UI_PICTURE_NAME_SIZE];
-  ui_picture_name(name, 1);
+  char name[LVPORT_PICTURE_NAME_SIZE];
+  lvport_picture_name(name, 1);
 
   lv_img_header_t header;
   ASSERT_EQ(lv_img_decoder_get_info(name, &header), LV_RES_OK);
@@ -290,10 +290,14 @@ TEST_F(PictureDriver, BmpPictureDecodesThroughTheDriver) {
   ASSERT_EQ(lv_fs_open(&f, "P:2.bmp", LV_FS_MODE_RD), LV_FS_RES_OK);
   lv_fs_close(&f);
   for (int32_t n : {2, 0, 3, 1025}) {
-    ui_picture_name(name, n);
+    lvport_picture_name(name, n);
     lv_img_decoder_dsc_t refused;
     EXPECT_NE(lv_img_decoder_open(&refused, name, lv_color_hex(0), 0), LV_RES_OK) << name;
   }
+}
+
+TEST(EventSend, WithoutObject) {
+  EXPECT_EQ(lvport_event_send_with_user_data(nullptr, LV_EVENT_CLICKED, nullptr, nullptr), LV_RES_OK);
 }
 
 }  // namespace

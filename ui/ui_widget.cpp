@@ -1,0 +1,77 @@
+#include "ui/ui_widget.h"
+
+#include "device/registers.h"
+#include "device/tick.h"
+#include "ui/ui_element.h"
+#include "ui/ui_flow_state.h"
+#include "ui/ui_page.h"
+
+namespace {
+
+constexpr uint32_t kProtectWords = 7;  // 100 user variables, 16 per word
+
+ui_pending_action pending = {0, 0, nullptr, nullptr};
+
+}  // namespace
+
+const ui_pending_action& ui_widget_pending() { return pending; }
+
+bool ui_widget_gated(const uint16_t* element) {
+  return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_unlock_countdown == 0 &&
+         ui_widget_is_protected(element[UI_EL_VAR]);
+}
+
+void ui_widget_request_code(ui_widget* w) { pending = {1, dev_holding_regs[HR_ACCESS_CODE], w->obj, w}; }
+
+void ui_widget_drop_request() { pending = {0, 0, nullptr, nullptr}; }
+
+void ui_widget_write(const uint16_t* element, int32_t v) { *ui_element_var(element) = static_cast<uint16_t>(v); }
+
+void ui_widget_lock(const uint16_t* element) {
+  ui_locked_reg = element[UI_EL_VAR];
+  ui_lock_countdown_ms = dev_holding_regs[HR_REG_LOCK_MS];
+}
+
+void ui_widget_lock_step() {
+  if (ui_lock_countdown_ms != 0) {
+    ui_lock_countdown_ms = ui_lock_countdown_ms > 100 ? ui_lock_countdown_ms - 100 : 0;
+  } else {
+    ui_locked_reg = 0xFFFFFFFFu;
+  }
+}
+
+bool ui_widget_is_protected(uint32_t n) {
+  n %= 100;
+  static_assert(99 / 16 < kProtectWords, "the bitmap covers every user variable");
+  return ((dev_holding_regs[HR_PROTECT_BITMAP + n / 16] >> (n & 15u)) & 1u) != 0;
+}
+
+void ui_widget_show_popup_labels(uint16_t n) {
+  if (ui_page_count == 0) return;
+  uint16_t page = ui_config_current_page();
+  ui_widget* widgets = ui_page_widgets[page];
+  uint16_t** elements = ui_page_elements[page];
+  if (widgets == nullptr || elements == nullptr) return;
+  uint32_t count = ui_config_element_count(page);
+  if (count > UI_PAGE_MAX_ELEMENTS) count = UI_PAGE_MAX_ELEMENTS;
+  uint64_t now = dev_tick_ms();
+  for (uint32_t j = 0; j < count; ++j) {
+    ui_widget& w = widgets[j];
+    const uint16_t* el = elements[j];
+    if (el == nullptr || w.obj == nullptr || w.element != el) continue;
+    if (el[UI_EL_TYPE] != UI_ELEMENT_LABEL || el[UI_EL_VAR] != n) continue;
+    uint16_t time = ui_element_word(el, UI_LABEL_POPUP_MS);
+    if (time == 0) continue;
+    if (w.popup_deadline == 0) lv_obj_clear_flag(w.obj, LV_OBJ_FLAG_HIDDEN);
+    w.popup_deadline = now + time;
+  }
+}
+
+void ui_widget_event(lv_event_t* e) {
+  auto* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
+  if (w == nullptr || w->element == nullptr || w->obj == nullptr) return;
+  const ui_element_class* cls = ui_element_class_of(w->element[UI_EL_TYPE]);
+  // Button matrices and value fields have handlers of their own.
+  if (cls == nullptr || cls->event == nullptr) return;
+  cls->event(w, lv_event_get_code(e));
+}
