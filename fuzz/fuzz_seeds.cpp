@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_host_blocks.h"
+#include "tests/device/store_image.h"
 
 namespace {
 
@@ -38,43 +39,18 @@ Bytes Words(const std::vector<uint16_t>& w) {
   return b;
 }
 
-void Put16(Bytes& b, size_t at, uint16_t v) {
-  b[at] = static_cast<uint8_t>(v);
-  b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(Bytes& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-// A BMP file of w x h pixels at bpp bits per pixel, rows bottom-up padded to 4 bytes.
+// A BMP file of w x h pixels at bpp bits per pixel with patterned pixel bytes.
 Bytes Bmp(int w, int h, uint16_t bpp) {
-  const uint32_t row = (static_cast<uint32_t>(bpp) * w + 31) / 32 * 4;
-  Bytes v(54 + row * h, 0);
-  v[0] = 'B';
-  v[1] = 'M';
-  Put32(v, 2, static_cast<uint32_t>(v.size()));
-  Put32(v, 10, 54);
-  Put32(v, 14, 40);
-  Put32(v, 18, static_cast<uint32_t>(w));
-  Put32(v, 22, static_cast<uint32_t>(h));
-  Put16(v, 26, 1);
-  Put16(v, 28, bpp);
-  Put32(v, 34, row * h);
+  const std::string file = MakeBmpFile(w, h, bpp);
+  Bytes v(file.begin(), file.end());
   for (size_t k = 54; k < v.size(); ++k) v[k] = static_cast<uint8_t>(k * 7);
   return v;
 }
 
-// A flash store image: size word, file count at byte 6, file table, then the files.
 Bytes Store(const std::vector<Bytes>& files) {
-  Bytes img(7 + 8 * files.size(), 0);
-  img[6] = static_cast<uint8_t>(files.size());
-  for (size_t n = 0; n < files.size(); ++n) {
-    Put32(img, 7 + 8 * n, static_cast<uint32_t>(img.size()));
-    Put32(img, 11 + 8 * n, static_cast<uint32_t>(files[n].size()));
-    img.insert(img.end(), files[n].begin(), files[n].end());
-  }
-  Put32(img, 0, static_cast<uint32_t>(img.size()));
-  return img;
+  std::vector<std::string> texts;
+  for (const Bytes& f : files) texts.emplace_back(f.begin(), f.end());
+  return MakeStoreImage(texts);
 }
 
 std::vector<uint16_t> UsedWords(const std::vector<uint16_t>& area) { return {area.begin(), area.begin() + area[0] + 1}; }

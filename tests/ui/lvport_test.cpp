@@ -18,34 +18,21 @@ void Put16(std::string& v, size_t at, uint16_t x) {
   v[at + 1] = static_cast<char>(x >> 8);
 }
 
-void Put32(std::string& v, size_t at, uint32_t x) {
-  for (int i = 0; i < 4; ++i) v[at + i] = static_cast<char>((x >> (8 * i)) & 0xFF);
-}
-
 // Pixel (x, y) of the test pictures, y from the top.
 uint16_t Pixel(int x, int y) { return static_cast<uint16_t>(0x0800 * (y + 1) + 0x21 * x + 3); }
 
-// A BMP file of w x h pixels at `bpp` bits: 54-byte header, rows bottom-up padded to 4 bytes.
+// A BMP file of w x h test pixels at `bpp` bits.
 std::string MakeBmp(int w, int h, uint16_t bpp = 16) {
-  uint32_t row = (static_cast<uint32_t>(bpp) * w + 31) / 32 * 4;
-  std::string v(54 + row * h, '\0');
-  v[0] = 'B';
-  v[1] = 'M';
-  Put32(v, 2, static_cast<uint32_t>(v.size()));
-  Put32(v, 10, 54);
-  Put32(v, 14, 40);
-  Put32(v, 18, static_cast<uint32_t>(w));
-  Put32(v, 22, static_cast<uint32_t>(h));
-  Put16(v, 26, 1);
-  Put16(v, 28, bpp);
-  Put32(v, 34, row * h);
+  size_t at = 0;
+  uint32_t row = 0;
+  std::string v = MakeBmpFile(w, h, bpp, &at, &row);
   for (int r = 0; r < h; ++r) {
     int y = h - 1 - r;
     for (int x = 0; x < w; ++x) {
       if (bpp == 16) {
-        Put16(v, 54 + r * row + 2 * x, Pixel(x, y));
+        Put16(v, at + r * row + 2 * x, Pixel(x, y));
       } else {
-        v[54 + r * row + 3 * x] = static_cast<char>(x + y);
+        v[at + r * row + 3 * x] = static_cast<char>(x + y);
       }
     }
   }
