@@ -58,18 +58,6 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
   return true;
 }
 
-void Apply(const example::Event& e) {
-  if (e.command == "mouse") {
-    lib.SendMouseEvent(static_cast<int32_t>(e.a), static_cast<int32_t>(e.b), static_cast<int32_t>(e.c));
-  } else if (e.command == "hr") {
-    lib.WriteSingleHoldingReg(static_cast<uint16_t>(e.a), static_cast<uint16_t>(e.b));
-  } else if (e.command == "ir") {
-    lib.WriteSingleInputReg(static_cast<uint16_t>(e.a), static_cast<uint16_t>(e.b));
-  } else if (e.command == "offset") {
-    lib.SetDateTimeOffset(static_cast<int32_t>(e.a));
-  }
-}
-
 // "hr:0-2,ir:34-40" -> printed lines "HR[0] = 215".
 void PrintRegisters(const std::string& list) {
   std::istringstream items(list);
@@ -252,7 +240,7 @@ int main(int argc, char** argv) {
       if (e.command == "frame") {
         take_frame(e.caption);
       } else {
-        Apply(e);
+        example::ApplyEvent(lib, e);
       }
     }
     if (elapsed >= run_ms) break;

@@ -64,4 +64,16 @@ std::string FormatEvent(const Event& e) {
   return out.str();
 }
 
+void ApplyEvent(const RoomctlBinder& lib, const Event& e) {
+  if (e.command == "mouse") {
+    lib.SendMouseEvent(static_cast<int32_t>(e.a), static_cast<int32_t>(e.b), static_cast<int32_t>(e.c));
+  } else if (e.command == "hr") {
+    lib.WriteSingleHoldingReg(static_cast<uint16_t>(e.a), static_cast<uint16_t>(e.b));
+  } else if (e.command == "ir") {
+    lib.WriteSingleInputReg(static_cast<uint16_t>(e.a), static_cast<uint16_t>(e.b));
+  } else if (e.command == "offset") {
+    lib.SetDateTimeOffset(static_cast<int32_t>(e.a));
+  }
+}
+
 }  // namespace example

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "host/roomctl_binder.h"
+
 namespace example {
 
 struct Event {
@@ -27,5 +29,8 @@ bool ParseScriptLine(const std::string& line, Event& e, bool& error);
 bool ReadScript(const std::string& path, std::vector<Event>& events);
 
 std::string FormatEvent(const Event& e);
+
+// Hands a pointer, register or clock-offset event to the library; other commands do nothing.
+void ApplyEvent(const RoomctlBinder& lib, const Event& e);
 
 }  // namespace example

@@ -68,13 +68,7 @@ inline void RunEvents(Roomctl& lib, const std::vector<example::Event>& events, i
       lib.Process();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (e.command == "mouse") {
-      lib.SendMouseEvent(static_cast<int32_t>(e.a), static_cast<int32_t>(e.b), static_cast<int32_t>(e.c));
-    } else if (e.command == "hr") {
-      lib.WriteSingleHoldingReg(static_cast<uint16_t>(e.a), static_cast<uint16_t>(e.b));
-    } else if (e.command == "ir") {
-      lib.WriteSingleInputReg(static_cast<uint16_t>(e.a), static_cast<uint16_t>(e.b));
-    }
+    example::ApplyEvent(lib, e);
   }
   lib.PassFor(after_ms);
 }
