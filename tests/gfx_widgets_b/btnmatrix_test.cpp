@@ -1,5 +1,5 @@
 // Button matrix: maps, layout, control bits, event order with long presses and slides, colours.
-#include "wb_fixture.h"
+#include "widget_fixture.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@ using V = std::vector<std::string>;
 
 namespace {
 
-class BtnmTest : public WbTest {
+class BtnmTest : public WidgetTest {
 protected:
     // A matrix without padding or gaps so that button areas are simple fractions.
     lv_obj_t * bare(int x, int y, int w, int h)

@@ -1,5 +1,5 @@
 // Message box: modal backdrop, parts, buttons, closing (also from inside its own events), theme.
-#include "wb_fixture.h"
+#include "widget_fixture.h"
 
 #include <cstring>
 #include <string>
@@ -8,7 +8,7 @@ using namespace gfxtest;
 
 namespace {
 
-class MsgboxTest : public WbTest {};
+class MsgboxTest : public WidgetTest {};
 
 const char * kBtns[] = {"OK", "Cancel", ""};
 

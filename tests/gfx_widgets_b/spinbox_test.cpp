@@ -1,5 +1,5 @@
 // Spin box: text format, range clamping, stepping without roll-over, digit selection by touch.
-#include "wb_fixture.h"
+#include "widget_fixture.h"
 
 #include <string>
 
@@ -7,12 +7,12 @@ using namespace gfxtest;
 
 namespace {
 
-class SpinTest : public WbTest {
+class SpinTest : public WidgetTest {
 protected:
     lv_obj_t * sb = nullptr;
     void SetUp() override
     {
-        WbTest::SetUp();
+        WidgetTest::SetUp();
         sb = lv_spinbox_create(scr);
         ASSERT_NE(sb, nullptr);
     }

@@ -1,5 +1,5 @@
 // Text area: editing at the cursor, limits, one-line mode, password mode, placeholder and cursor drawing.
-#include "wb_fixture.h"
+#include "widget_fixture.h"
 
 #include <cstring>
 #include <string>
@@ -8,12 +8,12 @@ using namespace gfxtest;
 
 namespace {
 
-class TaTest : public WbTest {
+class TaTest : public WidgetTest {
 protected:
     lv_obj_t * ta = nullptr;
     void SetUp() override
     {
-        WbTest::SetUp();
+        WidgetTest::SetUp();
         ta = lv_textarea_create(scr);
         ASSERT_NE(ta, nullptr);
     }

@@ -1,11 +1,12 @@
-// Fixture for the widget tests: a live display and pointer with press / release helpers.
+// Fixture for the widget tests: a live display and pointer, press / drag / release helpers and
+// an event log.
 #pragma once
 
 #include "gfx_test_util.h"
 
 namespace gfxtest {
 
-class WbTest : public GfxTest {
+class WidgetTest : public GfxTest {
 protected:
     lv_obj_t * scr = nullptr;
     EventLog log;
@@ -19,13 +20,16 @@ protected:
         rig.settle();
         rig.run(30 - lv_tick_elaps(registered) % 30); // just after a pointer read
     }
-    // Each step lasts one pointer read (30 ms).
+    // Long enough for one display refresh.
+    void draw() { rig.run(30); }
+    // Each step lasts one pointer read.
     void press(int x, int y)
     {
         rig.point = {(lv_coord_t)x, (lv_coord_t)y};
         rig.pressed = true;
         rig.run(30);
     }
+    void move(int x, int y) { press(x, y); }
     void release()
     {
         rig.pressed = false;
@@ -36,7 +40,6 @@ protected:
         press(x, y);
         release();
     }
-    void draw() { rig.run(30); }
     static lv_obj_t * place(lv_obj_t * o, int x, int y, int w, int h)
     {
         lv_obj_set_pos(o, (lv_coord_t)x, (lv_coord_t)y);
@@ -44,6 +47,7 @@ protected:
         lv_obj_update_layout(o);
         return o;
     }
+    // Fills the pool with plain objects; returns how many were made.
     int fill_pool()
     {
         int n = 0;
