@@ -25,6 +25,7 @@
 #include "core/lv_obj.h"
 #include "core/lv_obj_style.h"
 #include "core/lv_obj_pos.h"
+#include "core/lv_obj_draw.h"
 #include "core/lv_disp.h"
 #include "core/lv_refr.h"
 #include "core/lv_indev.h"
@@ -42,8 +43,9 @@
 #include "widgets/lv_textarea.h"
 #include "widgets/lv_spinbox.h"
 #include "widgets/lv_msgbox.h"
-/* extras: layouts and image decoders */
+/* extras: layouts, the default theme and image decoders */
 #include "extra/layouts/flex/lv_flex.h"
+#include "extra/themes/default/lv_theme_default.h"
 #include "extra/libs/bmp/lv_bmp.h"
 
 #ifdef __cplusplus

@@ -160,6 +160,13 @@ void lv_disp_enable_invalidation(lv_disp_t * disp, bool en);
 bool lv_disp_is_invalidation_enabled(lv_disp_t * disp);
 lv_timer_t * _lv_disp_get_refr_timer(lv_disp_t * disp);
 lv_coord_t lv_disp_dpx(const lv_disp_t * disp, lv_coord_t n);
+/* Walks every display, returning true if obj is one of their objects. */
+bool _lv_disp_obj_exists(const lv_obj_t * obj);
+/* Appends a display to the list of displays / takes it out. */
+void _lv_disp_link(lv_disp_t * disp);
+void _lv_disp_unlink(lv_disp_t * disp);
+/* Forgets every display (their memory goes with the pool). */
+void _lv_disp_deinit_all(void);
 
 static inline lv_obj_t * lv_scr_act(void) { return lv_disp_get_scr_act(lv_disp_get_default()); }
 static inline lv_obj_t * lv_layer_top(void) { return lv_disp_get_layer_top(lv_disp_get_default()); }

@@ -128,6 +128,11 @@ void lv_event_stop_bubbling(lv_event_t * e);
 void lv_event_stop_processing(lv_event_t * e);
 uint32_t lv_event_register_id(void);
 void _lv_event_mark_deleted(struct _lv_obj_t * obj);
+void _lv_event_deinit(void);
+/* Called before an object's handlers run; answers true when it told an input device's
+ * feedback callback about the event. Installed by the input devices. */
+typedef bool (*_lv_event_feedback_cb_t)(lv_event_t * e);
+void _lv_event_set_feedback_cb(_lv_event_feedback_cb_t cb);
 
 /* NULL when the pool is full. */
 struct _lv_event_dsc_t * lv_obj_add_event_cb(struct _lv_obj_t * obj, lv_event_cb_t event_cb, lv_event_code_t filter,

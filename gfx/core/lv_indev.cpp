@@ -1,5 +1,9 @@
 // Pointer input: reading, press and release processing, long press, focus and gestures.
-#include "lv_obj_priv.h"
+#include "lv_indev.h"
+#include "lv_disp.h"
+#include "lv_obj_pos.h"
+#include "../misc/lv_mem.h"
+#include "../misc/lv_tick.h"
 
 #include <string.h>
 
@@ -20,6 +24,14 @@ static inline bool indev_reset_check(_lv_indev_proc_t * proc)
     return proc->reset_query ? true : false;
 }
 
+/* Tells the feedback callback of the device being processed about an event. */
+static bool event_feedback(lv_event_t * e)
+{
+    if(indev_act == nullptr || indev_act->driver->feedback_cb == nullptr) return false;
+    indev_act->driver->feedback_cb(indev_act->driver, (uint8_t)e->code);
+    return true;
+}
+
 extern "C" {
 
 void lv_indev_drv_init(lv_indev_drv_t * driver)
@@ -37,6 +49,8 @@ void lv_indev_drv_init(lv_indev_drv_t * driver)
 lv_indev_t * lv_indev_drv_register(lv_indev_drv_t * driver)
 {
     if(driver == nullptr) return nullptr;
+    // Events ask for the feedback only once a device exists that could be processed.
+    _lv_event_set_feedback_cb(event_feedback);
     if(driver->disp == nullptr) driver->disp = lv_disp_get_default();
     if(driver->disp == nullptr) return nullptr;
     lv_indev_t * indev = static_cast<lv_indev_t *>(lv_mem_alloc(sizeof(lv_indev_t)));

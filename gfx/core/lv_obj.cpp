@@ -1,5 +1,12 @@
 // Objects: classes, creation and deletion, flags, states and events.
-#include "lv_obj_priv.h"
+#include "lv_obj.h"
+#include "lv_obj_style.h"
+#include "lv_obj_pos.h"
+#include "lv_obj_draw.h"
+#include "lv_disp.h"
+#include "lv_indev.h"
+#include "lv_theme.h"
+#include "../misc/lv_mem.h"
 
 #include <string.h>
 
@@ -26,8 +33,6 @@ const lv_obj_class_t lv_obj_class = {
 
 } // extern "C"
 
-static lv_event_t * event_head;
-static uint32_t event_last_id = _LV_EVENT_LAST;
 
 /* ---------------- creation ---------------- */
 
@@ -102,28 +107,6 @@ void lv_obj_class_init_obj(lv_obj_t * obj)
     }
 }
 
-void _lv_obj_destruct(lv_obj_t * obj)
-{
-    for(const lv_obj_class_t * c = obj->class_p; c; c = c->base_class) {
-        if(c->destructor_cb) c->destructor_cb(c, obj);
-    }
-}
-
-bool lv_obj_is_editable(lv_obj_t * obj)
-{
-    for(const lv_obj_class_t * c = obj->class_p; c; c = c->base_class) {
-        if(c->editable != LV_OBJ_CLASS_EDITABLE_INHERIT) return c->editable == LV_OBJ_CLASS_EDITABLE_TRUE;
-    }
-    return false;
-}
-
-bool lv_obj_is_group_def(lv_obj_t * obj)
-{
-    for(const lv_obj_class_t * c = obj->class_p; c; c = c->base_class) {
-        if(c->group_def != LV_OBJ_CLASS_GROUP_DEF_INHERIT) return c->group_def == LV_OBJ_CLASS_GROUP_DEF_TRUE;
-    }
-    return false;
-}
 
 lv_obj_t * lv_obj_create(lv_obj_t * parent)
 {
@@ -163,9 +146,6 @@ void lv_obj_clear_flag(lv_obj_t * obj, lv_obj_flag_t f)
     }
 }
 
-bool lv_obj_has_flag(const lv_obj_t * obj, lv_obj_flag_t f) { return obj && (obj->flags & f) == f; }
-
-bool lv_obj_has_flag_any(const lv_obj_t * obj, lv_obj_flag_t f) { return obj && (obj->flags & f) != 0; }
 
 static void set_state(lv_obj_t * obj, lv_state_t new_state)
 {
@@ -189,40 +169,6 @@ void lv_obj_clear_state(lv_obj_t * obj, lv_state_t state)
     if(obj->state != new_state) set_state(obj, new_state);
 }
 
-lv_state_t lv_obj_get_state(const lv_obj_t * obj) { return obj ? obj->state : 0; }
-
-bool lv_obj_has_state(const lv_obj_t * obj, lv_state_t state) { return obj && (obj->state & state) != 0; }
-
-const lv_obj_class_t * lv_obj_get_class(const lv_obj_t * obj) { return obj ? obj->class_p : nullptr; }
-
-bool lv_obj_check_type(const lv_obj_t * obj, const lv_obj_class_t * class_p)
-{
-    return obj && obj->class_p == class_p;
-}
-
-bool lv_obj_has_class(const lv_obj_t * obj, const lv_obj_class_t * class_p)
-{
-    if(obj == nullptr) return false;
-    for(const lv_obj_class_t * c = obj->class_p; c; c = c->base_class) {
-        if(c == class_p) return true;
-    }
-    return false;
-}
-
-bool lv_obj_is_valid(const lv_obj_t * obj) { return obj != nullptr && _lv_disp_obj_exists(obj); }
-
-void * lv_obj_get_group(const lv_obj_t * obj)
-{
-    LV_UNUSED(obj);
-    return nullptr;
-}
-
-void lv_obj_allocate_spec_attr(lv_obj_t * obj) { LV_UNUSED(obj); }
-
-lv_coord_t lv_obj_dpx(const lv_obj_t * obj, lv_coord_t n)
-{
-    return (lv_coord_t)_LV_DPX_CALC(lv_disp_get_dpi(lv_obj_get_disp(obj)), n);
-}
 
 /* ---------------- tree ---------------- */
 
@@ -418,405 +364,8 @@ void lv_obj_move_to_index(lv_obj_t * obj, int32_t index)
     lv_obj_invalidate(parent);
 }
 
-lv_obj_t * lv_obj_get_screen(const lv_obj_t * obj)
-{
-    if(obj == nullptr) return nullptr;
-    while(obj->parent) obj = obj->parent;
-    return const_cast<lv_obj_t *>(obj);
-}
 
-lv_disp_t * lv_obj_get_disp(const lv_obj_t * obj)
-{
-    const lv_obj_t * scr = lv_obj_get_screen(obj);
-    if(scr && scr->disp) return scr->disp;
-    return lv_disp_get_default();
-}
 
-lv_obj_t * lv_obj_get_parent(const lv_obj_t * obj) { return obj ? obj->parent : nullptr; }
-
-lv_obj_t * lv_obj_get_child(const lv_obj_t * obj, int32_t id)
-{
-    if(obj == nullptr) return nullptr;
-    int32_t cnt = obj->child_cnt;
-    if(id < 0) id += cnt;
-    if(id < 0 || id >= cnt) return nullptr;
-    return obj->children[id];
-}
-
-uint32_t lv_obj_get_child_cnt(const lv_obj_t * obj) { return obj ? obj->child_cnt : 0; }
-
-uint32_t lv_obj_get_index(const lv_obj_t * obj)
-{
-    if(obj == nullptr || obj->parent == nullptr) return 0xFFFFFFFF;
-    for(uint32_t i = 0; i < obj->parent->child_cnt; i++) {
-        if(obj->parent->children[i] == obj) return i;
-    }
-    return 0xFFFFFFFF;
-}
-
-static lv_obj_tree_walk_res_t walk_core(lv_obj_t * obj, lv_obj_tree_walk_cb_t cb, void * user_data)
-{
-    lv_obj_tree_walk_res_t res = LV_OBJ_TREE_WALK_NEXT;
-    if(obj) {
-        res = cb(obj, user_data);
-        if(res == LV_OBJ_TREE_WALK_END) return res;
-        if(res == LV_OBJ_TREE_WALK_SKIP_CHILDREN) return LV_OBJ_TREE_WALK_NEXT;
-        for(uint32_t i = 0; i < obj->child_cnt; i++) {
-            res = walk_core(obj->children[i], cb, user_data);
-            if(res == LV_OBJ_TREE_WALK_END) return res;
-        }
-        return LV_OBJ_TREE_WALK_NEXT;
-    }
-    lv_disp_t * disp = lv_disp_get_next(nullptr);
-    for(; disp; disp = lv_disp_get_next(disp)) {
-        for(uint32_t i = 0; i < disp->screen_cnt; i++) {
-            res = walk_core(disp->screens[i], cb, user_data);
-            if(res == LV_OBJ_TREE_WALK_END) return res;
-        }
-    }
-    return LV_OBJ_TREE_WALK_NEXT;
-}
-
-void lv_obj_tree_walk(lv_obj_t * start_obj, lv_obj_tree_walk_cb_t cb, void * user_data)
-{
-    if(cb == nullptr) return;
-    walk_core(start_obj, cb, user_data);
-}
-
-/* ---------------- scrolling (settings only) ---------------- */
-
-void lv_obj_set_scrollbar_mode(lv_obj_t * obj, lv_scrollbar_mode_t mode)
-{
-    if(obj == nullptr || obj->scrollbar_mode == mode) return;
-    obj->scrollbar_mode = mode & 3;
-    lv_obj_invalidate(obj);
-}
-void lv_obj_set_scroll_dir(lv_obj_t * obj, lv_dir_t dir)
-{
-    if(obj) obj->scroll_dir = dir & 0xF;
-}
-void lv_obj_set_scroll_snap_x(lv_obj_t * obj, lv_scroll_snap_t align) { LV_UNUSED(obj); LV_UNUSED(align); }
-void lv_obj_set_scroll_snap_y(lv_obj_t * obj, lv_scroll_snap_t align) { LV_UNUSED(obj); LV_UNUSED(align); }
-lv_scrollbar_mode_t lv_obj_get_scrollbar_mode(const lv_obj_t * obj) { return obj ? obj->scrollbar_mode : 0; }
-lv_dir_t lv_obj_get_scroll_dir(const lv_obj_t * obj) { return obj ? obj->scroll_dir : 0; }
-lv_coord_t lv_obj_get_scroll_x(const lv_obj_t * obj) { return obj ? obj->scroll.x : 0; }
-lv_coord_t lv_obj_get_scroll_y(const lv_obj_t * obj) { return obj ? obj->scroll.y : 0; }
-lv_coord_t lv_obj_get_scroll_top(lv_obj_t * obj) { return obj ? obj->scroll.y : 0; }
-lv_coord_t lv_obj_get_scroll_bottom(lv_obj_t * obj) { LV_UNUSED(obj); return 0; }
-lv_coord_t lv_obj_get_scroll_left(lv_obj_t * obj) { return obj ? obj->scroll.x : 0; }
-lv_coord_t lv_obj_get_scroll_right(lv_obj_t * obj) { LV_UNUSED(obj); return 0; }
-void lv_obj_scroll_by(lv_obj_t * obj, lv_coord_t x, lv_coord_t y, lv_anim_enable_t anim_en)
-{
-    LV_UNUSED(obj); LV_UNUSED(x); LV_UNUSED(y); LV_UNUSED(anim_en);
-}
-void lv_obj_scroll_to(lv_obj_t * obj, lv_coord_t x, lv_coord_t y, lv_anim_enable_t anim_en)
-{
-    LV_UNUSED(obj); LV_UNUSED(x); LV_UNUSED(y); LV_UNUSED(anim_en);
-}
-void lv_obj_scroll_to_x(lv_obj_t * obj, lv_coord_t x, lv_anim_enable_t anim_en)
-{
-    LV_UNUSED(obj); LV_UNUSED(x); LV_UNUSED(anim_en);
-}
-void lv_obj_scroll_to_y(lv_obj_t * obj, lv_coord_t y, lv_anim_enable_t anim_en)
-{
-    LV_UNUSED(obj); LV_UNUSED(y); LV_UNUSED(anim_en);
-}
-void lv_obj_scroll_to_view(lv_obj_t * obj, lv_anim_enable_t anim_en) { LV_UNUSED(obj); LV_UNUSED(anim_en); }
-void lv_obj_scroll_to_view_recursive(lv_obj_t * obj, lv_anim_enable_t anim_en)
-{
-    LV_UNUSED(obj); LV_UNUSED(anim_en);
-}
-bool lv_obj_is_scrolling(const lv_obj_t * obj) { LV_UNUSED(obj); return false; }
-void lv_obj_update_snap(lv_obj_t * obj, lv_anim_enable_t anim_en) { LV_UNUSED(obj); LV_UNUSED(anim_en); }
-void lv_obj_readjust_scroll(lv_obj_t * obj, lv_anim_enable_t anim_en) { LV_UNUSED(obj); LV_UNUSED(anim_en); }
-
-/* ---------------- events ---------------- */
-
-static bool event_is_bubbled(lv_event_t * e)
-{
-    if(e->stop_bubbling) return false;
-    switch(e->code) {
-        case LV_EVENT_CHILD_CREATED:
-        case LV_EVENT_CHILD_DELETED: return true;
-        default: break;
-    }
-    if(!lv_obj_has_flag(e->current_target, LV_OBJ_FLAG_EVENT_BUBBLE)) return false;
-    switch(e->code) {
-        case LV_EVENT_HIT_TEST:
-        case LV_EVENT_COVER_CHECK:
-        case LV_EVENT_REFR_EXT_DRAW_SIZE:
-        case LV_EVENT_DRAW_MAIN_BEGIN:
-        case LV_EVENT_DRAW_MAIN:
-        case LV_EVENT_DRAW_MAIN_END:
-        case LV_EVENT_DRAW_POST_BEGIN:
-        case LV_EVENT_DRAW_POST:
-        case LV_EVENT_DRAW_POST_END:
-        case LV_EVENT_DRAW_PART_BEGIN:
-        case LV_EVENT_DRAW_PART_END:
-        case LV_EVENT_REFRESH:
-        case LV_EVENT_DELETE:
-        case LV_EVENT_CHILD_CREATED:
-        case LV_EVENT_CHILD_DELETED:
-        case LV_EVENT_CHILD_CHANGED:
-        case LV_EVENT_SIZE_CHANGED:
-        case LV_EVENT_STYLE_CHANGED:
-        case LV_EVENT_GET_SELF_SIZE: return false;
-        default: return true;
-    }
-}
-
-static lv_res_t event_send_core(lv_event_t * e)
-{
-    lv_indev_t * indev_act = lv_indev_get_act();
-    if(indev_act && indev_act->driver->feedback_cb) {
-        indev_act->driver->feedback_cb(indev_act->driver, (uint8_t)e->code);
-        if(e->stop_processing) return LV_RES_OK;
-        if(e->deleted) return LV_RES_INV;
-    }
-
-    lv_obj_t * cur = e->current_target;
-    // Preprocess callbacks, the class handler, then the normal callbacks.
-    for(uint32_t i = 0; i < cur->event_dsc_cnt; i++) {
-        lv_event_dsc_t * d = &cur->event_dsc[i];
-        if(d->cb && (d->filter & LV_EVENT_PREPROCESS) &&
-           (d->filter == (LV_EVENT_ALL | LV_EVENT_PREPROCESS) || (d->filter & ~LV_EVENT_PREPROCESS) == e->code)) {
-            e->user_data = d->user_data;
-            d->cb(e);
-            if(e->stop_processing) return LV_RES_OK;
-            if(e->deleted) return LV_RES_INV;
-        }
-    }
-
-    lv_res_t res = lv_obj_event_base(nullptr, e);
-
-    for(uint32_t i = 0; res == LV_RES_OK && i < cur->event_dsc_cnt; i++) {
-        lv_event_dsc_t * d = &cur->event_dsc[i];
-        if(d->cb && (d->filter & LV_EVENT_PREPROCESS) == 0 && (d->filter == LV_EVENT_ALL || d->filter == e->code)) {
-            e->user_data = d->user_data;
-            d->cb(e);
-            if(e->stop_processing) return LV_RES_OK;
-            if(e->deleted) return LV_RES_INV;
-        }
-    }
-
-    if(res == LV_RES_OK && cur->parent && event_is_bubbled(e)) {
-        e->current_target = cur->parent;
-        res = event_send_core(e);
-        if(res != LV_RES_OK) return LV_RES_INV;
-    }
-    return res;
-}
-
-lv_res_t lv_event_send(lv_obj_t * obj, lv_event_code_t event_code, void * param)
-{
-    if(obj == nullptr) return LV_RES_OK;
-    lv_event_t e;
-    e.target = obj;
-    e.current_target = obj;
-    e.code = event_code;
-    e.user_data = nullptr;
-    e.param = param;
-    e.deleted = 0;
-    e.stop_bubbling = 0;
-    e.stop_processing = 0;
-    return _lv_event_dispatch(&e);
-}
-
-lv_res_t _lv_event_dispatch(lv_event_t * e)
-{
-    if(e == nullptr || e->target == nullptr) return LV_RES_OK;
-    if(e->current_target == nullptr) e->current_target = e->target;
-    e->prev = event_head;
-    event_head = e;
-    lv_res_t res = event_send_core(e);
-    event_head = e->prev;
-    return res;
-}
-
-void _lv_event_deinit(void)
-{
-    event_head = nullptr;
-    event_last_id = _LV_EVENT_LAST;
-}
-
-lv_res_t lv_obj_event_base(const lv_obj_class_t * class_p, lv_event_t * e)
-{
-    const lv_obj_class_t * base = class_p == nullptr ? e->current_target->class_p : class_p->base_class;
-    while(base && base->event_cb == nullptr) base = base->base_class;
-    if(base == nullptr) return LV_RES_OK;
-    e->user_data = nullptr;
-    base->event_cb(base, e);
-    return e->deleted ? LV_RES_INV : LV_RES_OK;
-}
-
-lv_obj_t * lv_event_get_target(lv_event_t * e) { return e->target; }
-lv_obj_t * lv_event_get_current_target(lv_event_t * e) { return e->current_target; }
-lv_event_code_t lv_event_get_code(lv_event_t * e) { return (lv_event_code_t)(e->code & ~LV_EVENT_PREPROCESS); }
-void * lv_event_get_param(lv_event_t * e) { return e->param; }
-void * lv_event_get_user_data(lv_event_t * e) { return e->user_data; }
-void lv_event_stop_bubbling(lv_event_t * e) { e->stop_bubbling = 1; }
-void lv_event_stop_processing(lv_event_t * e) { e->stop_processing = 1; }
-uint32_t lv_event_register_id(void) { return event_last_id++; }
-
-void _lv_event_mark_deleted(lv_obj_t * obj)
-{
-    for(lv_event_t * e = event_head; e; e = e->prev) {
-        if(e->current_target == obj || e->target == obj) e->deleted = 1;
-    }
-}
-
-lv_event_dsc_t * lv_obj_add_event_cb(lv_obj_t * obj, lv_event_cb_t event_cb, lv_event_code_t filter, void * user_data)
-{
-    if(obj == nullptr || obj->event_dsc_cnt == 255) return nullptr;
-    lv_event_dsc_t * d = static_cast<lv_event_dsc_t *>(
-        lv_mem_realloc(obj->event_dsc, sizeof(lv_event_dsc_t) * (obj->event_dsc_cnt + 1u)));
-    if(d == nullptr) return nullptr;
-    obj->event_dsc = d;
-    lv_event_dsc_t * n = &d[obj->event_dsc_cnt++];
-    n->cb = event_cb;
-    n->filter = filter;
-    n->user_data = user_data;
-    return n;
-}
-
-static void remove_dsc_at(lv_obj_t * obj, uint32_t i)
-{
-    memmove(&obj->event_dsc[i], &obj->event_dsc[i + 1], (obj->event_dsc_cnt - i - 1) * sizeof(lv_event_dsc_t));
-    obj->event_dsc_cnt--;
-    if(obj->event_dsc_cnt == 0) {
-        lv_mem_free(obj->event_dsc);
-        obj->event_dsc = nullptr;
-    }
-}
-
-bool lv_obj_remove_event_cb(lv_obj_t * obj, lv_event_cb_t event_cb)
-{
-    if(obj == nullptr) return false;
-    for(uint32_t i = 0; i < obj->event_dsc_cnt; i++) {
-        if(event_cb == nullptr || obj->event_dsc[i].cb == event_cb) {
-            remove_dsc_at(obj, i);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool lv_obj_remove_event_cb_with_user_data(lv_obj_t * obj, lv_event_cb_t event_cb, const void * user_data)
-{
-    if(obj == nullptr) return false;
-    for(uint32_t i = 0; i < obj->event_dsc_cnt; i++) {
-        if((event_cb == nullptr || obj->event_dsc[i].cb == event_cb) && obj->event_dsc[i].user_data == user_data) {
-            remove_dsc_at(obj, i);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool lv_obj_remove_event_dsc(lv_obj_t * obj, lv_event_dsc_t * event_dsc)
-{
-    if(obj == nullptr) return false;
-    for(uint32_t i = 0; i < obj->event_dsc_cnt; i++) {
-        if(&obj->event_dsc[i] == event_dsc) {
-            remove_dsc_at(obj, i);
-            return true;
-        }
-    }
-    return false;
-}
-
-void * lv_obj_get_event_user_data(lv_obj_t * obj, lv_event_cb_t event_cb)
-{
-    if(obj == nullptr) return nullptr;
-    for(uint32_t i = 0; i < obj->event_dsc_cnt; i++) {
-        if(obj->event_dsc[i].cb == event_cb) return obj->event_dsc[i].user_data;
-    }
-    return nullptr;
-}
-
-lv_indev_t * lv_event_get_indev(lv_event_t * e)
-{
-    switch(e->code) {
-        case LV_EVENT_PRESSED:
-        case LV_EVENT_PRESSING:
-        case LV_EVENT_PRESS_LOST:
-        case LV_EVENT_SHORT_CLICKED:
-        case LV_EVENT_LONG_PRESSED:
-        case LV_EVENT_LONG_PRESSED_REPEAT:
-        case LV_EVENT_CLICKED:
-        case LV_EVENT_RELEASED:
-        case LV_EVENT_SCROLL_BEGIN:
-        case LV_EVENT_SCROLL_END:
-        case LV_EVENT_SCROLL:
-        case LV_EVENT_GESTURE:
-        case LV_EVENT_KEY:
-        case LV_EVENT_FOCUSED:
-        case LV_EVENT_DEFOCUSED:
-        case LV_EVENT_LEAVE: return static_cast<lv_indev_t *>(e->param);
-        default: return nullptr;
-    }
-}
-
-lv_obj_draw_part_dsc_t * lv_event_get_draw_part_dsc(lv_event_t * e)
-{
-    if(e->code == LV_EVENT_DRAW_PART_BEGIN || e->code == LV_EVENT_DRAW_PART_END)
-        return static_cast<lv_obj_draw_part_dsc_t *>(e->param);
-    return nullptr;
-}
-
-lv_draw_ctx_t * lv_event_get_draw_ctx(lv_event_t * e)
-{
-    switch(e->code) {
-        case LV_EVENT_DRAW_MAIN:
-        case LV_EVENT_DRAW_MAIN_BEGIN:
-        case LV_EVENT_DRAW_MAIN_END:
-        case LV_EVENT_DRAW_POST:
-        case LV_EVENT_DRAW_POST_BEGIN:
-        case LV_EVENT_DRAW_POST_END: return static_cast<lv_draw_ctx_t *>(e->param);
-        default: return nullptr;
-    }
-}
-
-const lv_area_t * lv_event_get_old_size(lv_event_t * e)
-{
-    return e->code == LV_EVENT_SIZE_CHANGED ? static_cast<const lv_area_t *>(e->param) : nullptr;
-}
-
-uint32_t lv_event_get_key(lv_event_t * e)
-{
-    if(e->code == LV_EVENT_KEY && e->param) return *static_cast<uint32_t *>(e->param);
-    return 0;
-}
-
-void lv_event_set_ext_draw_size(lv_event_t * e, lv_coord_t size)
-{
-    if(e->code != LV_EVENT_REFR_EXT_DRAW_SIZE || e->param == nullptr) return;
-    lv_coord_t * cur = static_cast<lv_coord_t *>(e->param);
-    *cur = LV_MAX(*cur, size);
-}
-
-lv_point_t * lv_event_get_self_size_info(lv_event_t * e)
-{
-    return e->code == LV_EVENT_GET_SELF_SIZE ? static_cast<lv_point_t *>(e->param) : nullptr;
-}
-
-lv_hit_test_info_t * lv_event_get_hit_test_info(lv_event_t * e)
-{
-    return e->code == LV_EVENT_HIT_TEST ? static_cast<lv_hit_test_info_t *>(e->param) : nullptr;
-}
-
-const lv_area_t * lv_event_get_cover_area(lv_event_t * e)
-{
-    if(e->code != LV_EVENT_COVER_CHECK) return nullptr;
-    return static_cast<lv_cover_check_info_t *>(e->param)->area;
-}
-
-void lv_event_set_cover_res(lv_event_t * e, lv_cover_res_t res)
-{
-    if(e->code != LV_EVENT_COVER_CHECK) return;
-    lv_cover_check_info_t * p = static_cast<lv_cover_check_info_t *>(e->param);
-    if(res > p->res) p->res = res;
-}
 
 } // extern "C"
 
@@ -866,6 +415,75 @@ static void lv_obj_destructor(const lv_obj_class_t * class_p, lv_obj_t * obj)
     if(obj->del_async_pending) lv_async_call_cancel(del_async_cb, obj);
 }
 
+/* Background, border and outline of the base object, and its cover check. */
+static void draw_main(lv_event_t * e)
+{
+    lv_event_code_t code = lv_event_get_code(e);
+    lv_obj_t * obj = lv_event_get_current_target(e);
+    if(code == LV_EVENT_COVER_CHECK) {
+        lv_cover_check_info_t * info = static_cast<lv_cover_check_info_t *>(lv_event_get_param(e));
+        if(info->res == LV_COVER_RES_MASKED) return;
+        if(lv_obj_get_style_clip_corner(obj, LV_PART_MAIN)) {
+            info->res = LV_COVER_RES_MASKED;
+            return;
+        }
+        lv_coord_t r = lv_obj_get_style_radius(obj, LV_PART_MAIN);
+        lv_area_t coords = obj->coords;
+        lv_area_increase(&coords, lv_obj_get_style_transform_width(obj, LV_PART_MAIN),
+                         lv_obj_get_style_transform_height(obj, LV_PART_MAIN));
+        if(!_lv_area_is_in(info->area, &coords, r) || lv_obj_get_style_bg_opa(obj, LV_PART_MAIN) < LV_OPA_MAX ||
+           lv_obj_get_style_blend_mode(obj, LV_PART_MAIN) != LV_BLEND_MODE_NORMAL ||
+           lv_obj_get_style_opa(obj, LV_PART_MAIN) < LV_OPA_MAX) {
+            info->res = LV_COVER_RES_NOT_COVER;
+            return;
+        }
+        info->res = LV_COVER_RES_COVER;
+        return;
+    }
+    lv_draw_ctx_t * draw_ctx = lv_event_get_draw_ctx(e);
+    if(code == LV_EVENT_DRAW_MAIN) {
+        lv_draw_rect_dsc_t draw_dsc;
+        lv_draw_rect_dsc_init(&draw_dsc);
+        if(lv_obj_get_style_border_post(obj, LV_PART_MAIN)) draw_dsc.border_post = 1;
+        lv_obj_init_draw_rect_dsc(obj, LV_PART_MAIN, &draw_dsc);
+        lv_area_t coords = obj->coords;
+        lv_area_increase(&coords, lv_obj_get_style_transform_width(obj, LV_PART_MAIN),
+                         lv_obj_get_style_transform_height(obj, LV_PART_MAIN));
+        lv_obj_draw_part_dsc_t part_dsc;
+        lv_obj_draw_dsc_init(&part_dsc, draw_ctx);
+        part_dsc.class_p = &lv_obj_class;
+        part_dsc.type = LV_OBJ_DRAW_PART_RECTANGLE;
+        part_dsc.rect_dsc = &draw_dsc;
+        part_dsc.draw_area = &coords;
+        part_dsc.part = LV_PART_MAIN;
+        lv_event_send(obj, LV_EVENT_DRAW_PART_BEGIN, &part_dsc);
+        lv_draw_rect(draw_ctx, &draw_dsc, &coords);
+        lv_event_send(obj, LV_EVENT_DRAW_PART_END, &part_dsc);
+    }
+    else if(code == LV_EVENT_DRAW_POST) {
+        if(lv_obj_get_style_border_post(obj, LV_PART_MAIN)) {
+            lv_draw_rect_dsc_t draw_dsc;
+            lv_draw_rect_dsc_init(&draw_dsc);
+            draw_dsc.bg_opa = LV_OPA_TRANSP;
+            draw_dsc.bg_img_opa = LV_OPA_TRANSP;
+            draw_dsc.outline_opa = LV_OPA_TRANSP;
+            draw_dsc.shadow_opa = LV_OPA_TRANSP;
+            lv_obj_init_draw_rect_dsc(obj, LV_PART_MAIN, &draw_dsc);
+            lv_area_t coords = obj->coords;
+            lv_obj_draw_part_dsc_t part_dsc;
+            lv_obj_draw_dsc_init(&part_dsc, draw_ctx);
+            part_dsc.class_p = &lv_obj_class;
+            part_dsc.type = LV_OBJ_DRAW_PART_BORDER_POST;
+            part_dsc.rect_dsc = &draw_dsc;
+            part_dsc.draw_area = &coords;
+            part_dsc.part = LV_PART_MAIN;
+            lv_event_send(obj, LV_EVENT_DRAW_PART_BEGIN, &part_dsc);
+            lv_draw_rect(draw_ctx, &draw_dsc, &coords);
+            lv_event_send(obj, LV_EVENT_DRAW_PART_END, &part_dsc);
+        }
+    }
+}
+
 static void lv_obj_event(const lv_obj_class_t * class_p, lv_event_t * e)
 {
     LV_UNUSED(class_p);
@@ -905,6 +523,6 @@ static void lv_obj_event(const lv_obj_class_t * class_p, lv_event_t * e)
         lv_event_set_ext_draw_size(e, d);
     }
     else if(code == LV_EVENT_DRAW_MAIN || code == LV_EVENT_DRAW_POST || code == LV_EVENT_COVER_CHECK) {
-        _lv_obj_draw_main(e);
+        draw_main(e);
     }
 }

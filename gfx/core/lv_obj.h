@@ -264,6 +264,9 @@ typedef void (*lv_async_cb_t)(void *);
 lv_res_t lv_async_call(lv_async_cb_t async_xcb, void * user_data);
 lv_res_t lv_async_call_cancel(lv_async_cb_t async_xcb, void * user_data);
 
+/* Room the object draws outside its coordinates (shadow, outline, transforms). */
+lv_coord_t _lv_obj_get_ext_draw_size(const struct _lv_obj_t * obj);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,7 @@
-// Drawing of objects: descriptors from styles, the base object's parts, extra draw size.
-#include "lv_obj_priv.h"
+// Drawing of objects: descriptors filled from their styles.
+#include "lv_obj_draw.h"
+#include "lv_obj_style.h"
+#include "../draw/lv_img_decoder.h"
 
 #include <string.h>
 
@@ -153,49 +155,6 @@ void lv_obj_init_draw_line_dsc(lv_obj_t * obj, uint32_t part, lv_draw_line_dsc_t
     draw_dsc->blend_mode = lv_obj_get_style_blend_mode(obj, part);
 }
 
-lv_coord_t lv_obj_calculate_ext_draw_size(lv_obj_t * obj, uint32_t part)
-{
-    int32_t s = 0;
-    int32_t sh_width = lv_obj_get_style_shadow_width(obj, part);
-    if(sh_width) {
-        lv_opa_t sh_opa = lv_obj_get_style_shadow_opa(obj, part);
-        if(sh_opa > LV_OPA_MIN) {
-            sh_width = sh_width / 2 + 1;
-            sh_width += lv_obj_get_style_shadow_spread(obj, part);
-            int32_t ox = lv_obj_get_style_shadow_ofs_x(obj, part);
-            int32_t oy = lv_obj_get_style_shadow_ofs_y(obj, part);
-            sh_width += LV_MAX(LV_ABS(ox), LV_ABS(oy));
-            s = LV_MAX(s, sh_width);
-        }
-    }
-    int32_t outline_width = lv_obj_get_style_outline_width(obj, part);
-    if(outline_width) {
-        lv_opa_t outline_opa = lv_obj_get_style_outline_opa(obj, part);
-        if(outline_opa > LV_OPA_MIN) {
-            int32_t outline_pad = lv_obj_get_style_outline_pad(obj, part);
-            s = LV_MAX(s, outline_pad + outline_width);
-        }
-    }
-    int32_t w = lv_obj_get_style_transform_width(obj, part);
-    int32_t h = lv_obj_get_style_transform_height(obj, part);
-    int32_t wh = LV_MAX(w, h);
-    if(wh > 0) s += wh;
-    return (lv_coord_t)LV_CLAMP(0, s, LV_COORD_MAX);
-}
-
-void lv_obj_refresh_ext_draw_size(lv_obj_t * obj)
-{
-    if(obj == nullptr) return;
-    lv_coord_t s_old = obj->ext_draw_size;
-    lv_coord_t s_new = 0;
-    lv_event_send(obj, LV_EVENT_REFR_EXT_DRAW_SIZE, &s_new);
-    if(s_new != s_old) lv_obj_invalidate(obj);
-    obj->ext_draw_size = s_new;
-    if(s_new != s_old) lv_obj_invalidate(obj);
-}
-
-lv_coord_t _lv_obj_get_ext_draw_size(const lv_obj_t * obj) { return obj ? obj->ext_draw_size : 0; }
-
 void lv_obj_draw_dsc_init(lv_obj_draw_part_dsc_t * dsc, lv_draw_ctx_t * draw_ctx)
 {
     memset(dsc, 0, sizeof(*dsc));
@@ -205,74 +164,6 @@ void lv_obj_draw_dsc_init(lv_obj_draw_part_dsc_t * dsc, lv_draw_ctx_t * draw_ctx
 bool lv_obj_draw_part_check_type(lv_obj_draw_part_dsc_t * dsc, const lv_obj_class_t * class_p, uint32_t type)
 {
     return dsc->class_p == class_p && dsc->type == type;
-}
-
-void _lv_obj_draw_main(lv_event_t * e)
-{
-    lv_event_code_t code = lv_event_get_code(e);
-    lv_obj_t * obj = lv_event_get_current_target(e);
-    if(code == LV_EVENT_COVER_CHECK) {
-        lv_cover_check_info_t * info = static_cast<lv_cover_check_info_t *>(lv_event_get_param(e));
-        if(info->res == LV_COVER_RES_MASKED) return;
-        if(lv_obj_get_style_clip_corner(obj, LV_PART_MAIN)) {
-            info->res = LV_COVER_RES_MASKED;
-            return;
-        }
-        lv_coord_t r = lv_obj_get_style_radius(obj, LV_PART_MAIN);
-        lv_area_t coords = obj->coords;
-        lv_area_increase(&coords, lv_obj_get_style_transform_width(obj, LV_PART_MAIN),
-                         lv_obj_get_style_transform_height(obj, LV_PART_MAIN));
-        if(!_lv_area_is_in(info->area, &coords, r) || lv_obj_get_style_bg_opa(obj, LV_PART_MAIN) < LV_OPA_MAX ||
-           lv_obj_get_style_blend_mode(obj, LV_PART_MAIN) != LV_BLEND_MODE_NORMAL ||
-           lv_obj_get_style_opa(obj, LV_PART_MAIN) < LV_OPA_MAX) {
-            info->res = LV_COVER_RES_NOT_COVER;
-            return;
-        }
-        info->res = LV_COVER_RES_COVER;
-        return;
-    }
-    lv_draw_ctx_t * draw_ctx = lv_event_get_draw_ctx(e);
-    if(code == LV_EVENT_DRAW_MAIN) {
-        lv_draw_rect_dsc_t draw_dsc;
-        lv_draw_rect_dsc_init(&draw_dsc);
-        if(lv_obj_get_style_border_post(obj, LV_PART_MAIN)) draw_dsc.border_post = 1;
-        lv_obj_init_draw_rect_dsc(obj, LV_PART_MAIN, &draw_dsc);
-        lv_area_t coords = obj->coords;
-        lv_area_increase(&coords, lv_obj_get_style_transform_width(obj, LV_PART_MAIN),
-                         lv_obj_get_style_transform_height(obj, LV_PART_MAIN));
-        lv_obj_draw_part_dsc_t part_dsc;
-        lv_obj_draw_dsc_init(&part_dsc, draw_ctx);
-        part_dsc.class_p = &lv_obj_class;
-        part_dsc.type = LV_OBJ_DRAW_PART_RECTANGLE;
-        part_dsc.rect_dsc = &draw_dsc;
-        part_dsc.draw_area = &coords;
-        part_dsc.part = LV_PART_MAIN;
-        lv_event_send(obj, LV_EVENT_DRAW_PART_BEGIN, &part_dsc);
-        lv_draw_rect(draw_ctx, &draw_dsc, &coords);
-        lv_event_send(obj, LV_EVENT_DRAW_PART_END, &part_dsc);
-    }
-    else if(code == LV_EVENT_DRAW_POST) {
-        if(lv_obj_get_style_border_post(obj, LV_PART_MAIN)) {
-            lv_draw_rect_dsc_t draw_dsc;
-            lv_draw_rect_dsc_init(&draw_dsc);
-            draw_dsc.bg_opa = LV_OPA_TRANSP;
-            draw_dsc.bg_img_opa = LV_OPA_TRANSP;
-            draw_dsc.outline_opa = LV_OPA_TRANSP;
-            draw_dsc.shadow_opa = LV_OPA_TRANSP;
-            lv_obj_init_draw_rect_dsc(obj, LV_PART_MAIN, &draw_dsc);
-            lv_area_t coords = obj->coords;
-            lv_obj_draw_part_dsc_t part_dsc;
-            lv_obj_draw_dsc_init(&part_dsc, draw_ctx);
-            part_dsc.class_p = &lv_obj_class;
-            part_dsc.type = LV_OBJ_DRAW_PART_BORDER_POST;
-            part_dsc.rect_dsc = &draw_dsc;
-            part_dsc.draw_area = &coords;
-            part_dsc.part = LV_PART_MAIN;
-            lv_event_send(obj, LV_EVENT_DRAW_PART_BEGIN, &part_dsc);
-            lv_draw_rect(draw_ctx, &draw_dsc, &coords);
-            lv_event_send(obj, LV_EVENT_DRAW_PART_END, &part_dsc);
-        }
-    }
 }
 
 } // extern "C"

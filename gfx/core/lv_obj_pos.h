@@ -62,6 +62,14 @@ lv_coord_t lv_clamp_height(lv_coord_t height, lv_coord_t min_height, lv_coord_t 
 typedef void (*lv_layout_update_cb_t)(lv_obj_t *, void * user_data);
 uint32_t lv_layout_register(lv_layout_update_cb_t cb, void * user_data);
 
+/* Layout of the whole object tree of the screen (if dirty). */
+void _lv_obj_layout_screen(lv_obj_t * scr);
+/* The screen's layout needs a recompute. */
+void _lv_obj_mark_screen_dirty(const lv_obj_t * obj);
+void _lv_layout_deinit(void);
+uint32_t _lv_layout_count(void);
+lv_layout_update_cb_t _lv_layout_get(uint32_t id, void ** user_data);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,7 @@
 // Styles of objects: the style list, local properties, resolution and refresh.
-#include "lv_obj_priv.h"
+#include "lv_obj_style.h"
+#include "lv_obj_pos.h"
+#include "../misc/lv_mem.h"
 
 #include <string.h>
 
@@ -286,6 +288,49 @@ void _lv_obj_state_changed(lv_obj_t * obj, lv_state_t prev_state, lv_state_t new
     lv_event_send(obj, LV_EVENT_STYLE_CHANGED, nullptr);
     refresh_children_style(obj);
     lv_obj_invalidate(obj);
+}
+
+/* ---------------- extra draw size ---------------- */
+
+lv_coord_t lv_obj_calculate_ext_draw_size(lv_obj_t * obj, uint32_t part)
+{
+    int32_t s = 0;
+    int32_t sh_width = lv_obj_get_style_shadow_width(obj, part);
+    if(sh_width) {
+        lv_opa_t sh_opa = lv_obj_get_style_shadow_opa(obj, part);
+        if(sh_opa > LV_OPA_MIN) {
+            sh_width = sh_width / 2 + 1;
+            sh_width += lv_obj_get_style_shadow_spread(obj, part);
+            int32_t ox = lv_obj_get_style_shadow_ofs_x(obj, part);
+            int32_t oy = lv_obj_get_style_shadow_ofs_y(obj, part);
+            sh_width += LV_MAX(LV_ABS(ox), LV_ABS(oy));
+            s = LV_MAX(s, sh_width);
+        }
+    }
+    int32_t outline_width = lv_obj_get_style_outline_width(obj, part);
+    if(outline_width) {
+        lv_opa_t outline_opa = lv_obj_get_style_outline_opa(obj, part);
+        if(outline_opa > LV_OPA_MIN) {
+            int32_t outline_pad = lv_obj_get_style_outline_pad(obj, part);
+            s = LV_MAX(s, outline_pad + outline_width);
+        }
+    }
+    int32_t w = lv_obj_get_style_transform_width(obj, part);
+    int32_t h = lv_obj_get_style_transform_height(obj, part);
+    int32_t wh = LV_MAX(w, h);
+    if(wh > 0) s += wh;
+    return (lv_coord_t)LV_CLAMP(0, s, LV_COORD_MAX);
+}
+
+void lv_obj_refresh_ext_draw_size(lv_obj_t * obj)
+{
+    if(obj == nullptr) return;
+    lv_coord_t s_old = obj->ext_draw_size;
+    lv_coord_t s_new = 0;
+    lv_event_send(obj, LV_EVENT_REFR_EXT_DRAW_SIZE, &s_new);
+    if(s_new != s_old) lv_obj_invalidate(obj);
+    obj->ext_draw_size = s_new;
+    if(s_new != s_old) lv_obj_invalidate(obj);
 }
 
 #define LV_OBJ_STYLE_SETTER_DEF(name, prop, type, kind)                                               \

@@ -122,6 +122,12 @@ static inline lv_coord_t lv_obj_get_style_transform_zoom_safe(const struct _lv_o
     return zoom != 0 ? zoom : 1;
 }
 
+/* Extra room a part needs around the object for shadow, outline and transforms. */
+lv_coord_t lv_obj_calculate_ext_draw_size(struct _lv_obj_t * obj, uint32_t part);
+void lv_obj_refresh_ext_draw_size(struct _lv_obj_t * obj);
+/* Style change of a state: redraw, extra draw size and layout as needed. */
+void _lv_obj_state_changed(struct _lv_obj_t * obj, lv_state_t prev_state, lv_state_t new_state);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,4 +1,4 @@
-/* Themes and the default theme. */
+/* Themes. */
 #ifndef LV_THEME_H
 #define LV_THEME_H
 
@@ -36,13 +36,6 @@ const lv_font_t * lv_theme_get_font_normal(lv_obj_t * obj);
 const lv_font_t * lv_theme_get_font_large(lv_obj_t * obj);
 lv_color_t lv_theme_get_color_primary(lv_obj_t * obj);
 lv_color_t lv_theme_get_color_secondary(lv_obj_t * obj);
-
-/* The default theme (light or dark); one instance, re-initialised by each call. */
-lv_theme_t * lv_theme_default_init(struct _lv_disp_t * disp, lv_color_t color_primary, lv_color_t color_secondary,
-                                   bool dark, const lv_font_t * font);
-lv_theme_t * lv_theme_default_get(void);
-bool lv_theme_default_is_inited(void);
-void _lv_theme_default_deinit(void);
 
 #ifdef __cplusplus
 }

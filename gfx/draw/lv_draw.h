@@ -5,6 +5,7 @@
 #include "../misc/lv_types.h"
 #include "../misc/lv_area.h"
 #include "../misc/lv_style.h"
+#include "../misc/lv_txt.h"
 #include "../font/lv_font.h"
 
 #ifdef __cplusplus
@@ -58,13 +59,6 @@ typedef struct {
     lv_opa_t shadow_opa;
 } lv_draw_rect_dsc_t;
 
-enum {
-    LV_TEXT_FLAG_NONE = 0x00,
-    LV_TEXT_FLAG_RECOLOR = 0x01,
-    LV_TEXT_FLAG_EXPAND = 0x02,
-    LV_TEXT_FLAG_FIT = 0x04,
-};
-typedef uint8_t lv_text_flag_t;
 
 #define LV_DRAW_LABEL_NO_TXT_SEL (0xFFFF)
 
@@ -111,32 +105,6 @@ typedef struct {
     uint8_t raw_end : 1;
 } lv_draw_line_dsc_t;
 
-typedef enum {
-    LV_OBJ_DRAW_PART_RECTANGLE,
-    LV_OBJ_DRAW_PART_BORDER_POST,
-    LV_OBJ_DRAW_PART_SCROLLBAR,
-} lv_obj_draw_part_type_t;
-
-typedef struct _lv_obj_draw_part_dsc_t {
-    lv_draw_ctx_t * draw_ctx;
-    const struct _lv_obj_class_t * class_p;
-    uint32_t type;
-    lv_area_t * draw_area;
-    lv_draw_rect_dsc_t * rect_dsc;
-    lv_draw_label_dsc_t * label_dsc;
-    lv_draw_line_dsc_t * line_dsc;
-    lv_draw_img_dsc_t * img_dsc;
-    void * arc_dsc;
-    const lv_point_t * p1;
-    const lv_point_t * p2;
-    char * text;
-    uint32_t text_length;
-    uint32_t part;
-    uint32_t id;
-    lv_coord_t radius;
-    int32_t value;
-    const void * sub_part_ptr;
-} lv_obj_draw_part_dsc_t;
 
 void lv_draw_rect_dsc_init(lv_draw_rect_dsc_t * dsc);
 void lv_draw_label_dsc_init(lv_draw_label_dsc_t * dsc);
@@ -158,18 +126,11 @@ void lv_draw_line(lv_draw_ctx_t * draw_ctx, const lv_draw_line_dsc_t * dsc, cons
 /* Fills the area with a colour at an opacity (no rounding). */
 void lv_draw_fill(lv_draw_ctx_t * draw_ctx, const lv_area_t * area, lv_color_t color, lv_opa_t opa);
 
-/* Descriptors filled from an object's styles. */
-void lv_obj_draw_dsc_init(lv_obj_draw_part_dsc_t * dsc, lv_draw_ctx_t * draw_ctx);
-void lv_obj_init_draw_rect_dsc(struct _lv_obj_t * obj, uint32_t part, lv_draw_rect_dsc_t * draw_dsc);
-void lv_obj_init_draw_label_dsc(struct _lv_obj_t * obj, uint32_t part, lv_draw_label_dsc_t * draw_dsc);
-void lv_obj_init_draw_img_dsc(struct _lv_obj_t * obj, uint32_t part, lv_draw_img_dsc_t * draw_dsc);
-void lv_obj_init_draw_line_dsc(struct _lv_obj_t * obj, uint32_t part, lv_draw_line_dsc_t * draw_dsc);
-/* Extra room a part needs around the object for shadow, outline and transforms. */
-lv_coord_t lv_obj_calculate_ext_draw_size(struct _lv_obj_t * obj, uint32_t part);
-void lv_obj_refresh_ext_draw_size(struct _lv_obj_t * obj);
-lv_coord_t _lv_obj_get_ext_draw_size(const struct _lv_obj_t * obj);
-bool lv_obj_draw_part_check_type(lv_obj_draw_part_dsc_t * dsc, const struct _lv_obj_class_t * class_p, uint32_t type);
-
+/* Sets the display draw scratch (one mask line) up for a width. */
+bool _lv_draw_scratch_reserve(lv_coord_t width);
+/* Text drawing with an optional cut and suffix (used for "..." of labels). */
+void _lv_draw_label_ex(lv_draw_ctx_t * draw_ctx, const lv_draw_label_dsc_t * dsc, const lv_area_t * coords,
+                       const char * txt, uint32_t txt_len, const char * suffix);
 void _lv_draw_init(void);
 void _lv_draw_deinit(void);
 

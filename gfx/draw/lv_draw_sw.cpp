@@ -1,6 +1,9 @@
 // Software renderer: rectangles with rounded anti-aliased corners, borders, outlines,
 // shadows, glyphs and images, blended into an RGB565 buffer.
-#include "../core/lv_obj_priv.h"
+#include "lv_draw.h"
+#include "lv_img_decoder.h"
+#include "../misc/lv_txt.h"
+#include "../misc/lv_mem.h"
 
 #include <math.h>
 #if defined(__SSE2__)

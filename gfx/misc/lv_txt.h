@@ -6,11 +6,18 @@
 #include "lv_types.h"
 #include "lv_area.h"
 #include "../font/lv_font.h"
-#include "../draw/lv_draw.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+enum {
+    LV_TEXT_FLAG_NONE = 0x00,
+    LV_TEXT_FLAG_RECOLOR = 0x01,
+    LV_TEXT_FLAG_EXPAND = 0x02,
+    LV_TEXT_FLAG_FIT = 0x04,
+};
+typedef uint8_t lv_text_flag_t;
 
 #define LV_TXT_ENC_UTF8 1
 #define LV_TXT_ENC_ASCII 2

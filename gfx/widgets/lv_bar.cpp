@@ -1,5 +1,5 @@
 // Bar widget: background in the main part, indicator in LV_PART_INDICATOR.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #define MY_CLASS &lv_bar_class
 

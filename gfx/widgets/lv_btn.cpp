@@ -1,5 +1,5 @@
 // Button widget: a base object with button styling and no scrolling.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 static void lv_btn_constructor(const lv_obj_class_t * class_p, lv_obj_t * obj)
 {

@@ -1,5 +1,5 @@
 // Button matrix widget: buttons laid out in rows from a map of texts.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #include <string.h>
 

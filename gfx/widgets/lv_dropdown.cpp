@@ -1,6 +1,6 @@
 // Drop-down list widget. The list object lives on the screen, hidden until opened, and draws
 // the options itself; a vertical drag scrolls it, a release on an option selects it.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 // Image widget: shows an image source through the decoders, tiled when the object is larger.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 // Label widget: text with wrapping, "..." ends, clipping and scrolling.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #include <stdarg.h>
 #include <string.h>

@@ -65,6 +65,8 @@ uint32_t lv_label_get_text_selection_end(const lv_obj_t * obj);
 void lv_label_ins_text(lv_obj_t * obj, uint32_t pos, const char * txt);
 void lv_label_cut_text(lv_obj_t * obj, uint32_t pos, uint32_t cnt);
 
+void _lv_label_scroll_stop(lv_obj_t * obj);
+
 #ifdef __cplusplus
 }
 #endif

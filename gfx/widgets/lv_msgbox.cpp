@@ -1,5 +1,5 @@
 // Message box widget: a flex-wrapped card with title, close button, content and buttons.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #include <string.h>
 

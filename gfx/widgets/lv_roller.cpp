@@ -1,5 +1,5 @@
 // Roller widget: draws its options itself; a drag moves them, the release selects.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #include <string.h>
 

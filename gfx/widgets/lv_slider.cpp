@@ -1,5 +1,5 @@
 // Slider widget: a bar whose knob (two knobs in range mode) the pointer drags.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #define MY_CLASS &lv_slider_class
 

@@ -1,5 +1,5 @@
 // Spin box widget: a number shown with a fixed digit count in a one-line text area.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -1,5 +1,5 @@
 // Switch widget: the indicator fills the track, the knob sits left when off and right when checked.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #define MY_CLASS &lv_switch_class
 

@@ -1,5 +1,5 @@
 // Text area widget: a label child edited through a cursor, with password mode and input limits.
-#include "../core/lv_obj_priv.h"
+#include "../lvgl.h"
 
 #include <string.h>
 

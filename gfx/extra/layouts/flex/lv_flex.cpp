@@ -1,5 +1,7 @@
 // Flex layout: items in tracks along a main axis, with grow, placement and wrapping.
-#include "../../../core/lv_obj_priv.h"
+#include "lv_flex.h"
+#include "../../../core/lv_obj_pos.h"
+#include "../../../core/lv_obj_style.h"
 
 extern "C" {
 

@@ -80,6 +80,8 @@ static inline uint8_t lv_obj_get_style_flex_grow(const lv_obj_t * obj, uint32_t 
     return (uint8_t)lv_obj_get_style_prop(obj, part, LV_STYLE_FLEX_GROW).num;
 }
 
+void _lv_flex_deinit(void);
+
 #ifdef __cplusplus
 }
 #endif
