@@ -2,13 +2,14 @@
 #ifndef LVGL_H
 #define LVGL_H
 
-/* misc: types, areas, colours, memory, ticks, timers, text, file system, styles */
+/* misc: types, areas, colours, memory, ticks, timers, asynchronous calls, text, file system, styles */
 #include "misc/lv_types.h"
 #include "misc/lv_mem.h"
 #include "misc/lv_area.h"
 #include "misc/lv_color.h"
 #include "misc/lv_tick.h"
 #include "misc/lv_timer.h"
+#include "misc/lv_async.h"
 #include "misc/lv_txt.h"
 #include "misc/lv_printf.h"
 #include "misc/lv_fs.h"

@@ -7,6 +7,7 @@
 #include "lv_indev.h"
 #include "lv_theme.h"
 #include "../misc/lv_mem.h"
+#include "../misc/lv_async.h"
 
 #include <string.h>
 

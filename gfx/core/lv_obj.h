@@ -259,10 +259,6 @@ bool lv_obj_is_scrolling(const lv_obj_t * obj);
 void lv_obj_update_snap(lv_obj_t * obj, lv_anim_enable_t anim_en);
 void lv_obj_readjust_scroll(lv_obj_t * obj, lv_anim_enable_t anim_en);
 
-/* Calls a function from the next lv_timer_handler run. */
-typedef void (*lv_async_cb_t)(void *);
-lv_res_t lv_async_call(lv_async_cb_t async_xcb, void * user_data);
-lv_res_t lv_async_call_cancel(lv_async_cb_t async_xcb, void * user_data);
 
 /* Room the object draws outside its coordinates (shadow, outline, transforms). */
 lv_coord_t _lv_obj_get_ext_draw_size(const struct _lv_obj_t * obj);
