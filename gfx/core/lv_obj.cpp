@@ -1,4 +1,4 @@
-// Objects: classes, creation and deletion, flags, states and events.
+// Objects: classes, creation and deletion, the base class, and changes of flags, states and the tree.
 #include "lv_obj.h"
 #include "lv_obj_style.h"
 #include "lv_obj_pos.h"

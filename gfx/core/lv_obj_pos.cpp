@@ -1,4 +1,4 @@
-// Positions, sizes, alignment, the layout pass and invalidation.
+// Positions, sizes, alignment and the layout pass.
 #include "lv_obj_pos.h"
 #include "lv_obj_style.h"
 #include "lv_disp.h"

@@ -1,4 +1,4 @@
-// Styles of objects: the style list, local properties, resolution and refresh.
+// Styles of objects: the style list, local properties, resolution, refresh and extra draw size.
 #include "lv_obj_style.h"
 #include "lv_obj_pos.h"
 #include "../misc/lv_mem.h"

@@ -12,9 +12,6 @@
 extern "C" {
 #endif
 
-struct _lv_obj_t;
-struct _lv_obj_class_t;
-
 typedef struct _lv_draw_ctx_t {
     void * buf;                 /* the frame: lv_color_t pixels of buf_area */
     const lv_area_t * buf_area; /* area of buf in screen coordinates */
