@@ -1,5 +1,7 @@
 // Start and end of the graphics layer.
-#include "lv_obj_priv.h"
+#include "lvgl.h"
+#include "core/lv_refr.h"
+#include "extra/themes/default/lv_theme_default.h"
 
 static bool lv_initialized;
 

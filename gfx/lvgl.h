@@ -2,62 +2,52 @@
 #ifndef LVGL_H
 #define LVGL_H
 
-#include "lv_types.h"
-#include "lv_mem.h"
-#include "lv_area.h"
-#include "lv_color.h"
-#include "lv_tick.h"
-#include "lv_timer.h"
-#include "lv_txt.h"
-#include "lv_printf.h"
-#include "lv_font.h"
-#include "lv_font_fmt_txt.h"
-#include "lv_fs.h"
-#include "lv_img_decoder.h"
-#include "lv_bmp.h"
-#include "lv_style.h"
-#include "lv_event.h"
-#include "lv_obj.h"
-#include "lv_obj_pos.h"
-#include "lv_obj_style.h"
-#include "lv_draw.h"
-#include "lv_disp.h"
-#include "lv_indev.h"
-#include "lv_refr.h"
-#include "lv_theme.h"
-#include "lv_flex.h"
-#include "lv_symbol_def.h"
-#include "lv_label.h"
-#include "lv_btn.h"
-#include "lv_img.h"
-/* Widgets added as separate files join here when present. */
-#if __has_include("lv_bar.h")
-#include "lv_bar.h"
-#endif
-#if __has_include("lv_slider.h")
-#include "lv_slider.h"
-#endif
-#if __has_include("lv_switch.h")
-#include "lv_switch.h"
-#endif
-#if __has_include("lv_btnmatrix.h")
-#include "lv_btnmatrix.h"
-#endif
-#if __has_include("lv_dropdown.h")
-#include "lv_dropdown.h"
-#endif
-#if __has_include("lv_roller.h")
-#include "lv_roller.h"
-#endif
-#if __has_include("lv_textarea.h")
-#include "lv_textarea.h"
-#endif
-#if __has_include("lv_spinbox.h")
-#include "lv_spinbox.h"
-#endif
-#if __has_include("lv_msgbox.h")
-#include "lv_msgbox.h"
-#endif
+/* misc: types, areas, colours, memory, ticks, timers, asynchronous calls, text, file system, styles */
+#include "misc/lv_types.h"
+#include "misc/lv_mem.h"
+#include "misc/lv_area.h"
+#include "misc/lv_color.h"
+#include "misc/lv_tick.h"
+#include "misc/lv_timer.h"
+#include "misc/lv_async.h"
+#include "misc/lv_txt.h"
+#include "misc/lv_printf.h"
+#include "misc/lv_fs.h"
+#include "misc/lv_style.h"
+/* fonts */
+#include "font/lv_font.h"
+#include "font/lv_font_fmt_txt.h"
+#include "font/lv_symbol_def.h"
+/* drawing and images */
+#include "draw/lv_img_decoder.h"
+#include "draw/lv_draw.h"
+/* core: objects, events, styles of objects, position, display, refresh, input, themes */
+#include "core/lv_event.h"
+#include "core/lv_obj.h"
+#include "core/lv_obj_style.h"
+#include "core/lv_obj_pos.h"
+#include "core/lv_obj_draw.h"
+#include "core/lv_disp.h"
+#include "core/lv_refr.h"
+#include "core/lv_indev.h"
+#include "core/lv_theme.h"
+/* widgets */
+#include "widgets/lv_label.h"
+#include "widgets/lv_btn.h"
+#include "widgets/lv_img.h"
+#include "widgets/lv_bar.h"
+#include "widgets/lv_slider.h"
+#include "widgets/lv_switch.h"
+#include "widgets/lv_btnmatrix.h"
+#include "widgets/lv_dropdown.h"
+#include "widgets/lv_roller.h"
+#include "widgets/lv_textarea.h"
+#include "widgets/lv_spinbox.h"
+#include "widgets/lv_msgbox.h"
+/* extras: layouts, the default theme and image decoders */
+#include "extra/layouts/flex/lv_flex.h"
+#include "extra/themes/default/lv_theme_default.h"
+#include "extra/libs/bmp/lv_bmp.h"
 
 #ifdef __cplusplus
 extern "C" {

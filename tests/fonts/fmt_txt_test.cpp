@@ -1,5 +1,5 @@
 // Glyph lookup, kerning and fallbacks of the built-in font format, on a small hand-made font.
-#include "gfx/lv_font_fmt_txt.h"
+#include "gfx/font/lv_font_fmt_txt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The BMP decoder over an in-memory drive: 16-bit images line by line, every malformed file refused.
 #include "mem_drv.h"
 
-#include "gfx/lv_bmp.h"
-#include "gfx/lv_mem.h"
+#include "gfx/extra/libs/bmp/lv_bmp.h"
+#include "gfx/misc/lv_mem.h"
 
 #include <gtest/gtest.h>
 

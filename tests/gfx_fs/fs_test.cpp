@@ -1,7 +1,7 @@
 // File-system driver table and file operations, with and without the read cache.
 #include "mem_drv.h"
 
-#include "gfx/lv_mem.h"
+#include "gfx/misc/lv_mem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Image source kinds, the decoder chain and the built-in decoder.
 #include "mem_drv.h"
 
-#include "gfx/lv_img_decoder.h"
-#include "gfx/lv_mem.h"
+#include "gfx/draw/lv_img_decoder.h"
+#include "gfx/misc/lv_mem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // An in-memory file-system driver for the tests: named files, call counts, optional faults.
 #pragma once
 
-#include "gfx/lv_fs.h"
+#include "gfx/misc/lv_fs.h"
 
 #include <algorithm>
 #include <cstring>
