@@ -140,15 +140,6 @@ RRect make_rr(const lv_area_t * a, int32_t radius)
     return s;
 }
 
-inline uint8_t corner_cov(float fx, float fy, float r)
-{
-    float d = sqrtf(fx * fx + fy * fy);
-    float c = r - d + 0.5f;
-    if(c <= 0.0f) return 0;
-    if(c >= 1.0f) return 255;
-    return (uint8_t)(c * 255.0f + 0.5f);
-}
-
 // Coverage of a corner of radius r, r x r pixels from the shape's edge inwards; the last few radii
 // are kept (plain data, grown on demand).
 struct CornerTable {
@@ -158,18 +149,51 @@ struct CornerTable {
 CornerTable corner_tables[6];
 uint32_t corner_next;
 
+// Corner coverage: the circle is traced at 4x resolution by the midpoint rule, giving the extent of
+// each sub-row from the centre; a pixel counts its covered samples, 16 each (at most 255). The
+// pixel the diagonal crosses takes the area below the diagonal's tangent instead, in 16ths and
+// below 16.
+void corner_fill(uint8_t * p, int32_t r, int32_t * ext)
+{
+    const int32_t R = 4 * r;
+    for(int32_t y = 0; y <= R + 4; y++) ext[y] = 0;
+    for(int32_t x = R, y = 0, e = 1 - R; x >= y; y++) {
+        ext[y] = LV_MAX(ext[y], x);
+        ext[x] = LV_MAX(ext[x], y);
+        if(e <= 0) e += 2 * y + 3;
+        else {
+            e += 2 * (y - x) + 5;
+            x--;
+        }
+    }
+    const int32_t diag = (r * 723) >> 10;
+    const int32_t frac = (r * 723) & 1023;
+    for(int32_t j = 0; j < r; j++) {
+        const int32_t pr = r - 1 - j;
+        for(int32_t i = 0; i < r; i++) {
+            const int32_t q = r - 1 - i;
+            int32_t n = 0;
+            if(q == diag && pr == diag) {
+                n = frac <= 512 ? (frac * frac * 2) >> 16 : 15 - (((1024 - frac) * (1024 - frac) * 2) >> 16);
+            }
+            else {
+                for(int32_t y = 4 * pr + 1; y <= 4 * pr + 4; y++) n += LV_CLAMP(0, ext[y] - 4 * q, 4);
+            }
+            p[j * r + i] = n >= 16 ? 255 : (uint8_t)(n * 16);
+        }
+    }
+}
+
 const uint8_t * corner_table(int32_t r)
 {
     for(const CornerTable & c : corner_tables)
         if(c.r == r && c.cov) return c.cov;
     CornerTable & c = corner_tables[corner_next++ % 6];
-    uint8_t * p = static_cast<uint8_t *>(realloc(c.cov, (size_t)r * (size_t)r));
+    uint8_t * p = static_cast<uint8_t *>(realloc(c.cov, (size_t)r * (size_t)r + 4 + ((size_t)r * 4 + 5) * sizeof(int32_t)));
     if(p == nullptr) return nullptr;
     c.cov = p;
     c.r = r;
-    float rf = (float)r;
-    for(int32_t j = 0; j < r; j++)
-        for(int32_t i = 0; i < r; i++) p[j * r + i] = corner_cov((float)i + 0.5f - rf, (float)j + 0.5f - rf, rf);
+    corner_fill(p, r, reinterpret_cast<int32_t *>(p + (((size_t)r * (size_t)r + 3) & ~(size_t)3)));
     return p;
 }
 
@@ -190,8 +214,6 @@ void rr_row(const RRect & s, int32_t y, int32_t x0, int32_t len, uint8_t * cov)
         const uint8_t * tab = corner_table(s.r);
         if(tab) row = tab + (size_t)j * (size_t)s.r;
     }
-    float r = (float)s.r;
-    float fy = (float)j + 0.5f - r;
     for(int32_t i = 0; i < len; i++) {
         int32_t x = x0 + i;
         if(x < s.x1 || x > s.x2) {
@@ -209,7 +231,7 @@ void rr_row(const RRect & s, int32_t y, int32_t x0, int32_t len, uint8_t * cov)
             cov[i] = 255;
             continue;
         }
-        cov[i] = row ? row[k] : corner_cov((float)k + 0.5f - r, fy, r);
+        cov[i] = row ? row[k] : 0; // no memory for the table: the corner goes unsmoothed
     }
 }
 
