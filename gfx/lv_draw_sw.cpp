@@ -604,7 +604,22 @@ uint8_t img_line[kChunk * 4];
 extern "C" {
 
 void _lv_draw_init(void) {}
-void _lv_draw_deinit(void) {}
+// Releases the corner tables and shadow scratch (the library may be unloaded after this).
+void _lv_draw_deinit(void)
+{
+    for(CornerTable & c : corner_tables) {
+        free(c.cov);
+        c.cov = nullptr;
+        c.r = 0;
+    }
+    corner_next = 0;
+    Scratch * scratches[] = {&shadow_work, &shadow_tmp, &shadow_quad};
+    for(Scratch * s : scratches) {
+        free(s->p);
+        s->p = nullptr;
+        s->cap = 0;
+    }
+}
 
 bool _lv_draw_scratch_reserve(lv_coord_t width)
 {
