@@ -172,6 +172,9 @@ bool lv_obj_draw_part_check_type(lv_obj_draw_part_dsc_t * dsc, const struct _lv_
 
 void _lv_draw_init(void);
 void _lv_draw_deinit(void);
+/* While set, fills are also cut by this rounded shape (at most two at a time; pops pair with pushes). */
+void _lv_draw_sw_round_clip_push(const lv_area_t * area, lv_coord_t radius);
+void _lv_draw_sw_round_clip_pop(void);
 
 #ifdef __cplusplus
 }

@@ -250,6 +250,11 @@ void rr_full_span(const RRect & s, int32_t y, int32_t * x1, int32_t * x2)
     *x2 = s.x2 - s.r;
 }
 
+// Rounded shapes that also cut whatever is filled while they are set (a bar's indicator).
+constexpr int kRoundClips = 2;
+RRect round_clips[kRoundClips];
+int round_clip_n;
+
 // Fills the shape (optionally minus an inner shape) with a colour, row by row.
 void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, const RRect * inner, lv_color_t color,
              lv_opa_t opa, const lv_grad_dsc_t * grad, const lv_area_t * grad_area)
@@ -272,7 +277,7 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
         rr_full_span(outer, y, &fx1, &fx2);
         // A translucent corner row blends wholly by coverage, which rounds unlike a plain fill.
         bool corner_row = outer.r > 0 && (y < outer.y1 + outer.r || y > outer.y2 - outer.r);
-        if(inner == nullptr && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR)) {
+        if(inner == nullptr && round_clip_n == 0 && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR)) {
             int32_t a = LV_MAX(fx1, (int32_t)draw->x1), b = LV_MIN(fx2, (int32_t)draw->x2);
             if(a <= b) {
                 if(corner_row && opa < LV_OPA_MAX) span_fill_covered(row_ptr(t, a, y), b - a + 1, c, opa);
@@ -305,6 +310,11 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
                 for(int32_t i = 0; i < len; i++) {
                     mask_line[i] = (uint8_t)(((uint32_t)mask_line[i] * (255 - inner_cov[i]) + 127) / 255);
                 }
+            }
+            for(int k = 0; k < LV_MIN(round_clip_n, kRoundClips); k++) {
+                rr_row(round_clips[k], y, x, len, inner_cov);
+                for(int32_t i = 0; i < len; i++)
+                    mask_line[i] = (uint8_t)(((uint32_t)mask_line[i] * inner_cov[i] * 0x8081u) >> 23);
             }
             if(grad && grad->dir == LV_GRAD_DIR_HOR) {
                 int32_t w = lv_area_get_width(grad_area);
@@ -603,6 +613,17 @@ uint8_t img_line[kChunk * 4];
 
 extern "C" {
 
+void _lv_draw_sw_round_clip_push(const lv_area_t * area, lv_coord_t radius)
+{
+    if(round_clip_n < kRoundClips) round_clips[round_clip_n] = make_rr(area, radius);
+    round_clip_n++;
+}
+
+void _lv_draw_sw_round_clip_pop(void)
+{
+    if(round_clip_n > 0) round_clip_n--;
+}
+
 void _lv_draw_init(void) {}
 // Releases the corner tables and shadow scratch (the library may be unloaded after this).
 void _lv_draw_deinit(void)
@@ -619,6 +640,7 @@ void _lv_draw_deinit(void)
         s->p = nullptr;
         s->cap = 0;
     }
+    round_clip_n = 0;
 }
 
 bool _lv_draw_scratch_reserve(lv_coord_t width)
