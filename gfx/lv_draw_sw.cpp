@@ -146,7 +146,8 @@ struct CornerTable {
     int32_t r;
     uint8_t * cov;
 };
-CornerTable corner_tables[6];
+constexpr int kCornerTables = 16;
+CornerTable corner_tables[kCornerTables];
 uint32_t corner_next;
 
 // Corner coverage: the circle is traced at 4x resolution by the midpoint rule, giving the extent of
@@ -188,7 +189,7 @@ const uint8_t * corner_table(int32_t r)
 {
     for(const CornerTable & c : corner_tables)
         if(c.r == r && c.cov) return c.cov;
-    CornerTable & c = corner_tables[corner_next++ % 6];
+    CornerTable & c = corner_tables[corner_next++ % kCornerTables];
     uint8_t * p = static_cast<uint8_t *>(realloc(c.cov, (size_t)r * (size_t)r + 4 + ((size_t)r * 4 + 5) * sizeof(int32_t)));
     if(p == nullptr) return nullptr;
     c.cov = p;
@@ -255,6 +256,15 @@ constexpr int kRoundClips = 2;
 RRect round_clips[kRoundClips];
 int round_clip_n;
 
+// Multiplies a row's coverage by that of the rounded clips.
+void apply_round_clips(int32_t y, int32_t x, int32_t len, uint8_t * cov, uint8_t * tmp)
+{
+    for(int k = 0; k < LV_MIN(round_clip_n, kRoundClips); k++) {
+        rr_row(round_clips[k], y, x, len, tmp);
+        for(int32_t i = 0; i < len; i++) cov[i] = (uint8_t)(((uint32_t)cov[i] * tmp[i] * 0x8081u) >> 23);
+    }
+}
+
 // Fills the shape (optionally minus an inner shape) with a colour, row by row.
 void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, const RRect * inner, lv_color_t color,
              lv_opa_t opa, const lv_grad_dsc_t * grad, const lv_area_t * grad_area)
@@ -277,7 +287,15 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
         rr_full_span(outer, y, &fx1, &fx2);
         // A translucent corner row blends wholly by coverage, which rounds unlike a plain fill.
         bool corner_row = outer.r > 0 && (y < outer.y1 + outer.r || y > outer.y2 - outer.r);
-        if(inner == nullptr && round_clip_n == 0 && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR)) {
+        for(int k = 0; k < LV_MIN(round_clip_n, kRoundClips); k++) {
+            const RRect & cl = round_clips[k];
+            int32_t cx1, cx2;
+            rr_full_span(cl, y, &cx1, &cx2);
+            fx1 = LV_MAX(fx1, cx1);
+            fx2 = LV_MIN(fx2, cx2);
+            corner_row = corner_row || (cl.r > 0 && (y < cl.y1 + cl.r || y > cl.y2 - cl.r));
+        }
+        if(inner == nullptr && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR)) {
             int32_t a = LV_MAX(fx1, (int32_t)draw->x1), b = LV_MIN(fx2, (int32_t)draw->x2);
             if(a <= b) {
                 if(corner_row && opa < LV_OPA_MAX) span_fill_covered(row_ptr(t, a, y), b - a + 1, c, opa);
@@ -295,6 +313,7 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
                 for(int32_t x = sg[0]; x <= sg[1]; x += kChunk) {
                     int32_t len = LV_MIN(kChunk, sg[1] - x + 1);
                     rr_row(outer, y, x, len, mask_line);
+                    apply_round_clips(y, x, len, mask_line, inner_cov);
                     span_mask(row_ptr(t, x, y), len, c, opa, mask_line);
                 }
             }
@@ -311,11 +330,7 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
                     mask_line[i] = (uint8_t)(((uint32_t)mask_line[i] * (255 - inner_cov[i]) + 127) / 255);
                 }
             }
-            for(int k = 0; k < LV_MIN(round_clip_n, kRoundClips); k++) {
-                rr_row(round_clips[k], y, x, len, inner_cov);
-                for(int32_t i = 0; i < len; i++)
-                    mask_line[i] = (uint8_t)(((uint32_t)mask_line[i] * inner_cov[i] * 0x8081u) >> 23);
-            }
+            apply_round_clips(y, x, len, mask_line, inner_cov);
             if(grad && grad->dir == LV_GRAD_DIR_HOR) {
                 int32_t w = lv_area_get_width(grad_area);
                 lv_color_t * d = row_ptr(t, x, y);
