@@ -260,8 +260,12 @@ int round_clip_n;
 void apply_round_clips(int32_t y, int32_t x, int32_t len, uint8_t * cov, uint8_t * tmp)
 {
     for(int k = 0; k < LV_MIN(round_clip_n, kRoundClips); k++) {
+        int32_t cx1, cx2;
+        rr_full_span(round_clips[k], y, &cx1, &cx2);
+        if(x >= cx1 && x + len - 1 <= cx2) continue; // wholly inside this clip
         rr_row(round_clips[k], y, x, len, tmp);
-        for(int32_t i = 0; i < len; i++) cov[i] = (uint8_t)(((uint32_t)cov[i] * tmp[i] * 0x8081u) >> 23);
+        for(int32_t i = 0; i < len; i++)
+            if(cov[i]) cov[i] = (uint8_t)(((uint32_t)cov[i] * tmp[i] * 0x8081u) >> 23);
     }
 }
 
