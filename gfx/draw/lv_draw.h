@@ -130,6 +130,9 @@ void _lv_draw_label_ex(lv_draw_ctx_t * draw_ctx, const lv_draw_label_dsc_t * dsc
                        const char * txt, uint32_t txt_len, const char * suffix);
 void _lv_draw_init(void);
 void _lv_draw_deinit(void);
+/* While set, fills are also cut by this rounded shape (at most two at a time; pops pair with pushes). */
+void _lv_draw_sw_round_clip_push(const lv_area_t * area, lv_coord_t radius);
+void _lv_draw_sw_round_clip_pop(void);
 
 #ifdef __cplusplus
 }

@@ -143,36 +143,61 @@ RRect make_rr(const lv_area_t * a, int32_t radius)
     return s;
 }
 
-inline uint8_t corner_cov(float fx, float fy, float r)
-{
-    float d = sqrtf(fx * fx + fy * fy);
-    float c = r - d + 0.5f;
-    if(c <= 0.0f) return 0;
-    if(c >= 1.0f) return 255;
-    return (uint8_t)(c * 255.0f + 0.5f);
-}
-
 // Coverage of a corner of radius r, r x r pixels from the shape's edge inwards; the last few radii
 // are kept (plain data, grown on demand).
 struct CornerTable {
     int32_t r;
     uint8_t * cov;
 };
-CornerTable corner_tables[6];
+constexpr int kCornerTables = 16;
+CornerTable corner_tables[kCornerTables];
 uint32_t corner_next;
+
+// Corner coverage: the circle is traced at 4x resolution by the midpoint rule, giving the extent of
+// each sub-row from the centre; a pixel counts its covered samples, 16 each (at most 255). The
+// pixel the diagonal crosses takes the area below the diagonal's tangent instead, in 16ths and
+// below 16.
+void corner_fill(uint8_t * p, int32_t r, int32_t * ext)
+{
+    const int32_t R = 4 * r;
+    for(int32_t y = 0; y <= R + 4; y++) ext[y] = 0;
+    for(int32_t x = R, y = 0, e = 1 - R; x >= y; y++) {
+        ext[y] = LV_MAX(ext[y], x);
+        ext[x] = LV_MAX(ext[x], y);
+        if(e <= 0) e += 2 * y + 3;
+        else {
+            e += 2 * (y - x) + 5;
+            x--;
+        }
+    }
+    const int32_t diag = (r * 723) >> 10;
+    const int32_t frac = (r * 723) & 1023;
+    for(int32_t j = 0; j < r; j++) {
+        const int32_t pr = r - 1 - j;
+        for(int32_t i = 0; i < r; i++) {
+            const int32_t q = r - 1 - i;
+            int32_t n = 0;
+            if(q == diag && pr == diag) {
+                n = frac <= 512 ? (frac * frac * 2) >> 16 : 15 - (((1024 - frac) * (1024 - frac) * 2) >> 16);
+            }
+            else {
+                for(int32_t y = 4 * pr + 1; y <= 4 * pr + 4; y++) n += LV_CLAMP(0, ext[y] - 4 * q, 4);
+            }
+            p[j * r + i] = n >= 16 ? 255 : (uint8_t)(n * 16);
+        }
+    }
+}
 
 const uint8_t * corner_table(int32_t r)
 {
     for(const CornerTable & c : corner_tables)
         if(c.r == r && c.cov) return c.cov;
-    CornerTable & c = corner_tables[corner_next++ % 6];
-    uint8_t * p = static_cast<uint8_t *>(realloc(c.cov, (size_t)r * (size_t)r));
+    CornerTable & c = corner_tables[corner_next++ % kCornerTables];
+    uint8_t * p = static_cast<uint8_t *>(realloc(c.cov, (size_t)r * (size_t)r + 4 + ((size_t)r * 4 + 5) * sizeof(int32_t)));
     if(p == nullptr) return nullptr;
     c.cov = p;
     c.r = r;
-    float rf = (float)r;
-    for(int32_t j = 0; j < r; j++)
-        for(int32_t i = 0; i < r; i++) p[j * r + i] = corner_cov((float)i + 0.5f - rf, (float)j + 0.5f - rf, rf);
+    corner_fill(p, r, reinterpret_cast<int32_t *>(p + (((size_t)r * (size_t)r + 3) & ~(size_t)3)));
     return p;
 }
 
@@ -193,8 +218,6 @@ void rr_row(const RRect & s, int32_t y, int32_t x0, int32_t len, uint8_t * cov)
         const uint8_t * tab = corner_table(s.r);
         if(tab) row = tab + (size_t)j * (size_t)s.r;
     }
-    float r = (float)s.r;
-    float fy = (float)j + 0.5f - r;
     for(int32_t i = 0; i < len; i++) {
         int32_t x = x0 + i;
         if(x < s.x1 || x > s.x2) {
@@ -212,7 +235,7 @@ void rr_row(const RRect & s, int32_t y, int32_t x0, int32_t len, uint8_t * cov)
             cov[i] = 255;
             continue;
         }
-        cov[i] = row ? row[k] : corner_cov((float)k + 0.5f - r, fy, r);
+        cov[i] = row ? row[k] : 0; // no memory for the table: the corner goes unsmoothed
     }
 }
 
@@ -229,6 +252,24 @@ void rr_full_span(const RRect & s, int32_t y, int32_t * x1, int32_t * x2)
     }
     *x1 = s.x1 + s.r;
     *x2 = s.x2 - s.r;
+}
+
+// Rounded shapes that also cut whatever is filled while they are set (a bar's indicator).
+constexpr int kRoundClips = 2;
+RRect round_clips[kRoundClips];
+int round_clip_n;
+
+// Multiplies a row's coverage by that of the rounded clips.
+void apply_round_clips(int32_t y, int32_t x, int32_t len, uint8_t * cov, uint8_t * tmp)
+{
+    for(int k = 0; k < LV_MIN(round_clip_n, kRoundClips); k++) {
+        int32_t cx1, cx2;
+        rr_full_span(round_clips[k], y, &cx1, &cx2);
+        if(x >= cx1 && x + len - 1 <= cx2) continue; // wholly inside this clip
+        rr_row(round_clips[k], y, x, len, tmp);
+        for(int32_t i = 0; i < len; i++)
+            if(cov[i]) cov[i] = (uint8_t)(((uint32_t)cov[i] * tmp[i] * 0x8081u) >> 23);
+    }
 }
 
 // Fills the shape (optionally minus an inner shape) with a colour, row by row.
@@ -253,6 +294,14 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
         rr_full_span(outer, y, &fx1, &fx2);
         // A translucent corner row blends wholly by coverage, which rounds unlike a plain fill.
         bool corner_row = outer.r > 0 && (y < outer.y1 + outer.r || y > outer.y2 - outer.r);
+        for(int k = 0; k < LV_MIN(round_clip_n, kRoundClips); k++) {
+            const RRect & cl = round_clips[k];
+            int32_t cx1, cx2;
+            rr_full_span(cl, y, &cx1, &cx2);
+            fx1 = LV_MAX(fx1, cx1);
+            fx2 = LV_MIN(fx2, cx2);
+            corner_row = corner_row || (cl.r > 0 && (y < cl.y1 + cl.r || y > cl.y2 - cl.r));
+        }
         if(inner == nullptr && (grad == nullptr || grad->dir != LV_GRAD_DIR_HOR)) {
             int32_t a = LV_MAX(fx1, (int32_t)draw->x1), b = LV_MIN(fx2, (int32_t)draw->x2);
             if(a <= b) {
@@ -271,6 +320,7 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
                 for(int32_t x = sg[0]; x <= sg[1]; x += kChunk) {
                     int32_t len = LV_MIN(kChunk, sg[1] - x + 1);
                     rr_row(outer, y, x, len, mask_line);
+                    apply_round_clips(y, x, len, mask_line, inner_cov);
                     span_mask(row_ptr(t, x, y), len, c, opa, mask_line);
                 }
             }
@@ -287,6 +337,7 @@ void fill_rr(const Target & t, const lv_area_t * draw, const RRect & outer, cons
                     mask_line[i] = (uint8_t)(((uint32_t)mask_line[i] * (255 - inner_cov[i]) + 127) / 255);
                 }
             }
+            apply_round_clips(y, x, len, mask_line, inner_cov);
             if(grad && grad->dir == LV_GRAD_DIR_HOR) {
                 int32_t w = lv_area_get_width(grad_area);
                 lv_color_t * d = row_ptr(t, x, y);
@@ -584,8 +635,35 @@ uint8_t img_line[kChunk * 4];
 
 extern "C" {
 
+void _lv_draw_sw_round_clip_push(const lv_area_t * area, lv_coord_t radius)
+{
+    if(round_clip_n < kRoundClips) round_clips[round_clip_n] = make_rr(area, radius);
+    round_clip_n++;
+}
+
+void _lv_draw_sw_round_clip_pop(void)
+{
+    if(round_clip_n > 0) round_clip_n--;
+}
+
 void _lv_draw_init(void) {}
-void _lv_draw_deinit(void) {}
+// Releases the corner tables and shadow scratch (the library may be unloaded after this).
+void _lv_draw_deinit(void)
+{
+    for(CornerTable & c : corner_tables) {
+        free(c.cov);
+        c.cov = nullptr;
+        c.r = 0;
+    }
+    corner_next = 0;
+    Scratch * scratches[] = {&shadow_work, &shadow_tmp, &shadow_quad};
+    for(Scratch * s : scratches) {
+        free(s->p);
+        s->p = nullptr;
+        s->cap = 0;
+    }
+    round_clip_n = 0;
+}
 
 bool _lv_draw_scratch_reserve(lv_coord_t width)
 {

@@ -137,6 +137,7 @@ static void draw_indic(lv_event_t * e)
     ia.y1 = (lv_coord_t)(ia.y1 + lv_obj_get_style_pad_top(obj, LV_PART_MAIN));
     ia.y2 = (lv_coord_t)(ia.y2 - lv_obj_get_style_pad_bottom(obj, LV_PART_MAIN));
     lv_coord_t len = hor ? lv_area_get_width(&ia) : lv_area_get_height(&ia);
+    const lv_area_t full_range = ia;
 
     int32_t from = bar->mode == LV_BAR_MODE_RANGE ? bar->start_value : bar->min_value;
     int32_t to = bar->cur_value;
@@ -185,6 +186,9 @@ static void draw_indic(lv_event_t * e)
     lv_area_t clip;
     if(ilen > 1 && lv_area_get_width(&bar->indic_area) > 0 && lv_area_get_height(&bar->indic_area) > 0 &&
        _lv_area_intersect(&clip, draw_ctx->clip_area, &bar_coords)) {
+        // The indicator is cut by the background's rounded shape and by its own at full range.
+        _lv_draw_sw_round_clip_push(&bar_coords, lv_obj_get_style_radius(obj, LV_PART_MAIN));
+        _lv_draw_sw_round_clip_push(&full_range, dsc.radius);
         // Keep the rounding within the indicator's short side.
         lv_coord_t short_side = LV_MIN(lv_area_get_width(&bar->indic_area), lv_area_get_height(&bar->indic_area));
         if(dsc.radius > short_side / 2) dsc.radius = (lv_coord_t)(short_side / 2);
@@ -192,6 +196,8 @@ static void draw_indic(lv_event_t * e)
         draw_ctx->clip_area = &clip;
         lv_draw_rect(draw_ctx, &dsc, &bar->indic_area);
         draw_ctx->clip_area = clip_ori;
+        _lv_draw_sw_round_clip_pop();
+        _lv_draw_sw_round_clip_pop();
     }
     lv_event_send(obj, LV_EVENT_DRAW_PART_END, &part);
 }

@@ -125,7 +125,9 @@ TEST_F(DrawSwTest, ShadowFallsOffAsATwiceBlurredEdge)
     for(int i = 0; i < 9; i++) EXPECT_EQ(rig.px16(300 + i, 280), side[i]) << "right of the blue shadow, +" << i;
     const uint16_t corner[] = {0xF7BE, 0xF7BE, 0xF7BE, 0xF7BE, 0xF7BE, 0xF7BE,
                                0xF7BE, 0xEF7E, 0xCE7E, 0x94DE, 0x5ADE, 0x213E};
-    for(int i = 0; i < 12; i++) EXPECT_EQ(rig.px16(172 + i, 232 + i), corner[i]) << "corner diagonal, " << i;
+    // (each within one step of the blur's opacity: the sampled corner coverage blurs a shade off)
+    for(int i = 0; i < 12; i++)
+        EXPECT_LE(color_dist(rig.px16(172 + i, 232 + i), corner[i]), 2) << "corner diagonal, " << i;
     // The wide black one, below the object (each pixel within one step of blending rounding).
     const uint16_t below[] = {0x738E, 0x73CE, 0x73CE, 0x7C0F, 0x8450, 0x94D2, 0x9CF3, 0xAD75, 0xB5B6, 0xBDF7,
                               0xCE79, 0xD6BA, 0xDEFB, 0xDEFB, 0xE73C, 0xEF7D, 0xEF7D, 0xF7BE, 0xF7BE, 0xF7BE};
@@ -161,6 +163,44 @@ TEST_F(DrawSwTest, LabelDrawsAQuarterLineBeyondItsBox)
     EXPECT_GT(rig.count_not(beyond, 0xF7BE), 10) << "the bottom of the capitals below the box";
     lv_area_t further = {0, (lv_coord_t)(a.y2 + ext + 1), 319, 100};
     EXPECT_EQ(rig.count_not(further, 0xF7BE), 0);
+}
+
+// Corner smoothing of opaque shapes: a pixel's coverage counts 4 x 4 samples of the circle (16 each),
+// and the pixel the diagonal crosses takes its own, coarser coverage. The expected pixels are the
+// top-left corners of a radius-7 shape (blue on the screen colour) and of a 24 px round knob (white
+// on blue).
+TEST_F(DrawSwTest, CornerCoverageCountsSixteenSamplesPerPixel)
+{
+    lv_obj_remove_style_all(lv_scr_act());
+    lv_obj_t * ground = plain(lv_scr_act(), 0, 0, 320, 200, 0xF7BE, LV_OPA_COVER);
+    lv_obj_t * small = plain(ground, 20, 20, 120, 50, 0x24BE, LV_OPA_COVER);
+    lv_obj_set_style_radius(small, 7, 0);
+    lv_obj_t * track = plain(ground, 180, 20, 40, 40, 0x24BE, LV_OPA_COVER);
+    lv_obj_t * knob = plain(track, 5, 3, 25, 24, 0xFFFF, LV_OPA_COVER);
+    lv_obj_set_style_radius(knob, LV_RADIUS_CIRCLE, 0);
+    rig.settle();
+    struct Corner {
+        const char * what;
+        int x, y, n;
+        std::vector<uint16_t> px; // n x n, rows from the top
+    };
+    const Corner corners[] = {
+        {"radius 7", 20, 20, 5,
+         {0xF7BE, 0xF7BE, 0xF7BE, 0xE77E, 0x8E3E, 0xF7BE, 0xF7BE, 0xBEFE, 0x2CDE, 0x24BE, 0xF7BE, 0xBEFE,
+          0x2CDE, 0x24BE, 0x24BE, 0xE77E, 0x2CDE, 0x24BE, 0x24BE, 0x24BE, 0x8E3E, 0x24BE, 0x24BE, 0x24BE,
+          0x24BE}},
+        {"radius 12", 185, 23, 8,
+         {0x24BE, 0x24BE, 0x24BE, 0x24BE, 0x24BE, 0x24BE, 0x24BE, 0x3D1E, 0x24BE, 0x24BE, 0x24BE, 0x24BE, 0x24BE,
+          0x2CDE, 0xA6BE, 0xFFFF, 0x24BE, 0x24BE, 0x24BE, 0x24BE, 0x557E, 0xEFBE, 0xFFFF, 0xFFFF, 0x24BE, 0x24BE,
+          0x24BE, 0x7E1E, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x24BE, 0x24BE, 0x557E, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+          0xFFFF, 0x24BE, 0x2CDE, 0xEFBE, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x24BE, 0xA6BE, 0xFFFF, 0xFFFF,
+          0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x3D1E, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}},
+    };
+    for(const Corner & c : corners)
+        for(int j = 0; j < c.n; j++)
+            for(int i = 0; i < c.n; i++)
+                EXPECT_EQ(rig.px16(c.x + i, c.y + j), c.px[(size_t)(j * c.n + i)])
+                    << c.what << " at " << i << "," << j << ": " << std::hex << rig.px16(c.x + i, c.y + j);
 }
 
 // Translucent rounded shapes: the straight middle rows of a fill and the straight bands of a

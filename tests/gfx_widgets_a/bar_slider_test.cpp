@@ -144,6 +144,39 @@ TEST_F(BarTest, VerticalBarGrowsFromTheBottom)
     EXPECT_NE(rig.px16(110, 101), kPrimary);
 }
 
+// Where the indicator's rounded end lies on the background's, it is cut by the background's shape
+// and by the shape of its own full range as well, so its smoothed edge comes out thinner than the
+// background's. Expected: the left end of a horizontal bar and the bottom of a vertical one.
+TEST_F(BarTest, IndicatorEndIsCutByTheRoundedBackground)
+{
+    lv_bar_set_value(place(lv_bar_create(scr), 20, 30, 280, 20), 40, LV_ANIM_OFF);
+    lv_bar_set_value(place(lv_bar_create(scr), 20, 70, 20, 120), 75, LV_ANIM_OFF);
+    draw();
+    struct Block {
+        const char * what;
+        int x, y, w, h;
+        std::vector<uint16_t> px;
+    };
+    const uint16_t B = 0xF7BE, P = kPrimary;
+    const Block blocks[] = {
+        {"left end", 20, 30, 10, 5,
+         {B, B, B, B, B, B, 0xDF5E, 0xA69E, 0x555E, P, B, B, B, B, 0xDF5E, 0x555E, P, P, P, P,
+          B, B, B, 0xC6FE, P, P, P, P, P, P, B, B, 0xC6FE, P, P, P, P, P, P, P,
+          B, 0xDF5E, P, P, P, P, P, P, P, P}},
+        {"bottom end", 20, 185, 20, 5,
+         {B, 0xDF5E, P, P, P, P, P, P, P, P, P, P, P, P, P, P, P, P, 0xDF5E, B,
+          B, B, 0xC6FE, P, P, P, P, P, P, P, P, P, P, P, P, P, P, 0xC6FE, B, B,
+          B, B, B, 0xC6FE, P, P, P, P, P, P, P, P, P, P, P, P, 0xC6FE, B, B, B,
+          B, B, B, B, 0xDF5E, 0x555E, P, P, P, P, P, P, P, P, 0x555E, 0xDF5E, B, B, B, B,
+          B, B, B, B, B, B, 0xDF5E, 0xA69E, 0x555E, P, P, 0x555E, 0xA69E, 0xDF5E, B, B, B, B, B, B}},
+    };
+    for(const Block & b : blocks)
+        for(int j = 0; j < b.h; j++)
+            for(int i = 0; i < b.w; i++)
+                EXPECT_EQ(rig.px16(b.x + i, b.y + j), b.px[(size_t)(j * b.w + i)])
+                    << b.what << " at " << i << "," << j << ": " << std::hex << rig.px16(b.x + i, b.y + j);
+}
+
 void count_part_end(lv_event_t * e)
 {
     lv_obj_draw_part_dsc_t * dsc = lv_event_get_draw_part_dsc(e);
