@@ -102,7 +102,7 @@ int SetMetatableWithoutGc(lua_State* L) {
 }
 
 int PushClockByte(lua_State* L, int index) {
-  lua_pushnumber(L, static_cast<lua_Number>(dev_clock[index]));
+  lua_pushnumber(L, static_cast<lua_Number>(dev_clock_bytes()[index]));
   return 1;
 }
 

@@ -21,11 +21,11 @@ uint32_t DelayMs(const DspComponent& block, uint32_t index) {
   return static_cast<uint32_t>(blocks::ParamSecondsAsMs(block, index));
 }
 
-bool ClockValid() { return dev_clock[DEV_CLOCK_VALID] != 0; }
+bool ClockValid() { return dev_clock_bytes()[DEV_CLOCK_VALID] != 0; }
 
 // Bit (weekday - 1) of the mask for the clock's weekday; weekdays outside 1..7 match nothing.
 bool WeekdayInMask(uint32_t mask) {
-  const uint32_t weekday = dev_clock[DEV_CLOCK_WEEKDAY];
+  const uint32_t weekday = dev_clock_bytes()[DEV_CLOCK_WEEKDAY];
   return weekday >= 1 && weekday <= 7 && ((mask >> (weekday - 1)) & 1u) != 0;
 }
 
@@ -102,7 +102,8 @@ void DspTimeAlarm::Process(DspSignalBus&, DspSignalBus& outputs) {
       outputOn_ = false;
     }
   } else {
-    const int32_t now = dev_clock[DEV_CLOCK_HOUR] * 3600 + dev_clock[DEV_CLOCK_MINUTE] * 60 + dev_clock[DEV_CLOCK_SECOND];
+    const uint8_t* clock = dev_clock_bytes();
+    const int32_t now = clock[DEV_CLOCK_HOUR] * 3600 + clock[DEV_CLOCK_MINUTE] * 60 + clock[DEV_CLOCK_SECOND];
     const uint32_t mask = static_cast<uint32_t>(blocks::ParamInt(*this, kWeekdays));
     if (now == blocks::ParamWholeNumber(*this, kTime) && WeekdayInMask(mask)) {
       firing_ = true;
@@ -154,7 +155,8 @@ void DspTimeSchedule::Process(DspSignalBus& inputs, DspSignalBus& outputs) {
   int32_t period = 0;
   double out = number(stopBase + 2);
   if (ClockValid() && WeekdayInMask(mask)) {
-    const uint32_t now = static_cast<uint32_t>(dev_clock[DEV_CLOCK_HOUR]) * 60u + dev_clock[DEV_CLOCK_MINUTE];
+    const uint8_t* clock = dev_clock_bytes();
+    const uint32_t now = static_cast<uint32_t>(clock[DEV_CLOCK_HOUR]) * 60u + clock[DEV_CLOCK_MINUTE];
     for (int32_t k = 0; k < n; ++k) {
       const uint32_t end = k + 1 < n ? start[k + 1] : stop;
       if (start[k] <= now && now < end) {

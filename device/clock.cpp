@@ -6,12 +6,11 @@
 #include "device/registers.h"
 #include "device/tick.h"
 
-uint8_t dev_clock[8];
-
 namespace {
 
 // The clock's state; every field is written here only.
 struct ClockState {
+  uint8_t bytes[8];          // calendar bytes, indexed by DEV_CLOCK_*
   uint64_t next_refresh_ms;  // tick at which the next refresh is due
   int32_t offset_s;          // the host's offset: device time = local time - offset
 };
@@ -68,37 +67,48 @@ void dev_clock_refresh(int32_t offset) {
   fields[6] = static_cast<uint16_t>(local.tm_year - 100);
   for (int k = 0; k < 7; ++k) {
     dev_input_regs[IR_CLOCK + k] = fields[k];
-    dev_clock[k] = static_cast<uint8_t>(fields[k] & 0xFFu);
+    clock_state.bytes[k] = static_cast<uint8_t>(fields[k] & 0xFFu);
   }
-  dev_clock[DEV_CLOCK_VALID] = 1;
+  clock_state.bytes[DEV_CLOCK_VALID] = 1;
 }
 
 void dev_clock_set_offset(int32_t seconds) { clock_state.offset_s = seconds; }
 
 int32_t dev_clock_offset() { return clock_state.offset_s; }
 
+const uint8_t* dev_clock_bytes() { return clock_state.bytes; }
+
 uint64_t dev_clock_next_refresh_ms() { return clock_state.next_refresh_ms; }
 
 void dev_clock_date_text(char* buffer) {
   if (buffer == nullptr) return;
   char text[16];
-  char* p = PutUnsigned(text, dev_clock[DEV_CLOCK_DAY], 2);
+  char* p = PutUnsigned(text, clock_state.bytes[DEV_CLOCK_DAY], 2);
   *p++ = '/';
-  p = PutUnsigned(p, dev_clock[DEV_CLOCK_MONTH], 2);
+  p = PutUnsigned(p, clock_state.bytes[DEV_CLOCK_MONTH], 2);
   *p++ = '/';
-  p = PutUnsigned(p, 2000u + dev_clock[DEV_CLOCK_YEAR], 4);
+  p = PutUnsigned(p, 2000u + clock_state.bytes[DEV_CLOCK_YEAR], 4);
   PutTruncated(buffer, text, static_cast<size_t>(p - text), 10);
 }
 
 void dev_clock_time_text(char* buffer) {
   if (buffer == nullptr) return;
   char text[16];
-  char* p = PutUnsigned(text, dev_clock[DEV_CLOCK_HOUR], 2);
+  char* p = PutUnsigned(text, clock_state.bytes[DEV_CLOCK_HOUR], 2);
   *p++ = ':';
-  p = PutUnsigned(p, dev_clock[DEV_CLOCK_MINUTE], 2);
+  p = PutUnsigned(p, clock_state.bytes[DEV_CLOCK_MINUTE], 2);
   *p++ = ':';
-  p = PutUnsigned(p, dev_clock[DEV_CLOCK_SECOND], 2);
+  p = PutUnsigned(p, clock_state.bytes[DEV_CLOCK_SECOND], 2);
   PutTruncated(buffer, text, static_cast<size_t>(p - text), 8);
 }
 
-void dev_clock_reset_for_test() { clock_state = ClockState{}; }
+void dev_clock_reset_for_test() {
+  clock_state.next_refresh_ms = 0;
+  clock_state.offset_s = 0;
+}
+
+void dev_clock_set_for_test(const uint8_t bytes[8]) { std::memcpy(clock_state.bytes, bytes, sizeof clock_state.bytes); }
+
+void dev_clock_set_for_test(uint8_t field, uint8_t value) {
+  if (field < sizeof clock_state.bytes) clock_state.bytes[field] = value;
+}

@@ -14,10 +14,10 @@ enum : uint8_t {
   DEV_CLOCK_VALID = 7,
 };
 
-// The calendar bytes, written by dev_clock_refresh only.
-extern uint8_t dev_clock[8];
+// The 8 calendar bytes, indexed by DEV_CLOCK_*; written by dev_clock_refresh.
+const uint8_t* dev_clock_bytes();
 
-// Refreshes IR[34..40] and dev_clock when 100 ms of tick have passed since the
+// Refreshes IR[34..40] and the calendar bytes when 100 ms of tick have passed since the
 // last refresh; device time is host local time minus `offset` seconds.
 void dev_clock_refresh(int32_t offset);
 
@@ -29,9 +29,14 @@ int32_t dev_clock_offset();
 uint64_t dev_clock_next_refresh_ms();
 
 // "dd/mm/yyyy" into at least 11 bytes, "hh:mm:ss" into at least 9 bytes, from
-// the dev_clock bytes.
+// the calendar bytes.
 void dev_clock_date_text(char* buffer);
 void dev_clock_time_text(char* buffer);
 
-// Puts the refresh schedule and the offset back to their state at load.
+// Puts the refresh schedule and the offset back to their state at load; the
+// calendar bytes stay.
 void dev_clock_reset_for_test();
+
+// Overwrites all 8 calendar bytes, or one of them.
+void dev_clock_set_for_test(const uint8_t bytes[8]);
+void dev_clock_set_for_test(uint8_t field, uint8_t value);

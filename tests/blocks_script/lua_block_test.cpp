@@ -148,14 +148,14 @@ TEST_P(ScriptValue, A1) {
   dev_holding_regs[0] = 65535;
   dev_holding_regs[1] = 0x8000;
   dev_holding_regs[99] = 1234;
-  dev_clock[DEV_CLOCK_SECOND] = 5;
-  dev_clock[DEV_CLOCK_MINUTE] = 6;
-  dev_clock[DEV_CLOCK_HOUR] = 7;
-  dev_clock[DEV_CLOCK_WEEKDAY] = 3;
-  dev_clock[DEV_CLOCK_DAY] = 24;
-  dev_clock[DEV_CLOCK_MONTH] = 12;
-  dev_clock[DEV_CLOCK_YEAR] = 25;
-  dev_clock[DEV_CLOCK_VALID] = 0;  // not looked at
+  dev_clock_set_for_test(DEV_CLOCK_SECOND, 5);
+  dev_clock_set_for_test(DEV_CLOCK_MINUTE, 6);
+  dev_clock_set_for_test(DEV_CLOCK_HOUR, 7);
+  dev_clock_set_for_test(DEV_CLOCK_WEEKDAY, 3);
+  dev_clock_set_for_test(DEV_CLOCK_DAY, 24);
+  dev_clock_set_for_test(DEV_CLOCK_MONTH, 12);
+  dev_clock_set_for_test(DEV_CLOCK_YEAR, 25);
+  dev_clock_set_for_test(DEV_CLOCK_VALID, 0);  // not looked at
   DspScriptLuaE8A4* b = Make(A1Is(GetParam().expression));
   ASSERT_NE(b, nullptr);
   ASSERT_TRUE(b->IsScriptOk()) << GetParam().expression;

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr uint8_t kClockCleared[8] = {};
+
 using namespace blocktest;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -29,19 +31,19 @@ class TimeBlocksTest : public BlockProgramTest {
  protected:
   void SetUp() override {
     BlockProgramTest::SetUp();
-    std::memset(dev_clock, 0, sizeof dev_clock);
+    dev_clock_set_for_test(kClockCleared);
   }
   void TearDown() override {
-    std::memset(dev_clock, 0, sizeof dev_clock);
+    dev_clock_set_for_test(kClockCleared);
     BlockProgramTest::TearDown();
   }
 
   static void SetClock(uint8_t hour, uint8_t minute, uint8_t second = 0, uint8_t weekday = 1, uint8_t valid = 1) {
-    dev_clock[DEV_CLOCK_HOUR] = hour;
-    dev_clock[DEV_CLOCK_MINUTE] = minute;
-    dev_clock[DEV_CLOCK_SECOND] = second;
-    dev_clock[DEV_CLOCK_WEEKDAY] = weekday;
-    dev_clock[DEV_CLOCK_VALID] = valid;
+    dev_clock_set_for_test(DEV_CLOCK_HOUR, hour);
+    dev_clock_set_for_test(DEV_CLOCK_MINUTE, minute);
+    dev_clock_set_for_test(DEV_CLOCK_SECOND, second);
+    dev_clock_set_for_test(DEV_CLOCK_WEEKDAY, weekday);
+    dev_clock_set_for_test(DEV_CLOCK_VALID, valid);
   }
 
   static std::unique_ptr<DspComponent> Make(uint16_t type) {
@@ -242,9 +244,9 @@ TEST_F(TimeBlocksTest, AlarmIsOffWhileTheClockIsInvalidAndKeepsItsPulseCount) {
   EXPECT_EQ(Evaluate0(*b), 1.0);
   SetClock(0, 0, 1);
   Run(*b, std::nullopt, 5);
-  dev_clock[DEV_CLOCK_VALID] = 0;
+  dev_clock_set_for_test(DEV_CLOCK_VALID, 0);
   EXPECT_EQ(Run(*b, std::nullopt, 30), std::vector<Value>(30, 0.0));
-  dev_clock[DEV_CLOCK_VALID] = 1;
+  dev_clock_set_for_test(DEV_CLOCK_VALID, 1);
   // The count is still 5: the pulse runs to its end but its output stays off.
   const std::vector<Value> out = Run(*b, std::nullopt, 20);
   EXPECT_EQ(out, std::vector<Value>(20, 0.0));

@@ -12,12 +12,14 @@
 
 namespace {
 
+constexpr uint8_t kClockCleared[8] = {};
+
 class ClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetZone("UTC0");
     FakeClock::Install(kThursdayMs);
-    std::memset(dev_clock, 0, sizeof dev_clock);
+    dev_clock_set_for_test(kClockCleared);
     std::memset(&dev_input_regs[IR_CLOCK], 0, 7 * sizeof(uint16_t));
   }
   void TearDown() override {
@@ -54,8 +56,8 @@ TEST_F(ClockTest, ClockShowsHostLocalTimeMinusOffset) {
   dev_clock_refresh(0);
   // second, minute, hour, weekday (Thursday 4), day, month, year - 2000
   EXPECT_EQ(ClockRegs(), "9 4 7 4 5 3 26");
-  EXPECT_EQ(dev_clock[DEV_CLOCK_VALID], 1);
-  EXPECT_EQ(dev_clock[DEV_CLOCK_HOUR], 7);
+  EXPECT_EQ(dev_clock_bytes()[DEV_CLOCK_VALID], 1);
+  EXPECT_EQ(dev_clock_bytes()[DEV_CLOCK_HOUR], 7);
 
   FakeClock::Advance(100);
   dev_clock_refresh(3600);
@@ -108,7 +110,7 @@ TEST_F(ClockTest, WeekdayAndYearFields) {
       EXPECT_EQ(dev_input_regs[IR_CLOCK + 3], c.weekday) << c.offset_days;
     }
     EXPECT_EQ(dev_input_regs[IR_CLOCK + 6], c.year) << c.offset_days;
-    EXPECT_EQ(dev_clock[DEV_CLOCK_YEAR], c.year & 0xFF);
+    EXPECT_EQ(dev_clock_bytes()[DEV_CLOCK_YEAR], c.year & 0xFF);
   }
 }
 
@@ -124,9 +126,9 @@ TEST_F(ClockTest, DateAndTimeTexts) {
   EXPECT_STREQ(time, "07:04:09");
 
   // Out-of-range bytes widen the fields; the texts are cut at 10 and 8.
-  dev_clock[DEV_CLOCK_DAY] = 123;
-  dev_clock[DEV_CLOCK_YEAR] = 255;
-  dev_clock[DEV_CLOCK_HOUR] = 200;
+  dev_clock_set_for_test(DEV_CLOCK_DAY, 123);
+  dev_clock_set_for_test(DEV_CLOCK_YEAR, 255);
+  dev_clock_set_for_test(DEV_CLOCK_HOUR, 200);
   std::memset(date, 'x', sizeof date);
   std::memset(time, 'x', sizeof time);
   dev_clock_date_text(date);

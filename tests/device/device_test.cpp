@@ -100,7 +100,7 @@ TEST_F(DeviceTest, StartBeforeGraphicsIsRefused) {
   EXPECT_FALSE(dev_device_started());
   dev_device_process();
   EXPECT_TRUE(fake.calls.empty()) << "a pass before the graphics start does nothing";
-  EXPECT_EQ(dev_clock[DEV_CLOCK_VALID], 0);
+  EXPECT_EQ(dev_clock_bytes()[DEV_CLOCK_VALID], 0);
 }
 
 TEST_F(DeviceTest, StartCopiesBlocksInOrder) {
@@ -176,7 +176,7 @@ TEST_F(DeviceTest, PassBeforeAndAfterStartUp) {
   dev_device_process();
   EXPECT_EQ(fake.calls, (Calls{"timer_handler"}));
   EXPECT_EQ(dev_input_regs[IR_CLOCK], 9) << "the clock runs before the start-up";
-  EXPECT_EQ(dev_clock[DEV_CLOCK_VALID], 1);
+  EXPECT_EQ(dev_clock_bytes()[DEV_CLOCK_VALID], 1);
   EXPECT_EQ(dev_holding_regs[HR_MIRROR_CLOCK], 0);
   EXPECT_EQ(dev_input_regs[IR_DEW_POINT], 0);
 

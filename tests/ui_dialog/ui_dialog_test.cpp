@@ -314,7 +314,7 @@ TEST_F(UiDialog, DateAndTimeChecks) {
 
 TEST_F(UiDialog, ClockDateAndTimeAreAcceptedAsTheyStand) {
   const uint8_t clock[8] = {7, 59, 23, 6, 26, 12, 26, 1};
-  std::memcpy(dev_clock, clock, sizeof clock);
+  dev_clock_set_for_test(clock);
   char date[11], time[9];
   dev_clock_date_text(date);
   dev_clock_time_text(time);
@@ -326,8 +326,9 @@ TEST_F(UiDialog, ClockDateAndTimeAreAcceptedAsTheyStand) {
   EXPECT_EQ(Text(d), "23:59:07");
   Enter(d);
   EXPECT_FALSE(lv_obj_is_valid(d));
-  EXPECT_EQ(std::memcmp(dev_clock, clock, sizeof clock), 0);
-  std::memset(dev_clock, 0, sizeof dev_clock);
+  EXPECT_EQ(std::memcmp(dev_clock_bytes(), clock, sizeof clock), 0);
+  const uint8_t cleared[8] = {};
+  dev_clock_set_for_test(cleared);
 }
 
 TEST_F(UiDialog, ErrorTitleIsTranslated) {

@@ -22,7 +22,7 @@ class UiGolden : public PageTest {
     dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] = 20;
     i18n_select_language(0);
     const uint8_t clock[8] = {5, 4, 3, 1, 7, 8, 26, 1};
-    std::memcpy(dev_clock, clock, sizeof(clock));
+    dev_clock_set_for_test(clock);
   }
   void TearDown() override {
     lv_obj_clean(lv_layer_top());

@@ -63,7 +63,7 @@ class Settings : public gfxtest::GfxTest {
     dev_tick_reset_for_test();
     dev_tick_ms();  // the tick starts at 0 here
     const uint8_t clock[8] = {5, 4, 3, 1, 7, 8, 26, 1};
-    memcpy(dev_clock, clock, sizeof(clock));
+    dev_clock_set_for_test(clock);
   }
   void TearDown() override {
     // Leave the page screen showing, so that no settings screen outlives the display.
@@ -381,8 +381,8 @@ TEST_F(Settings, DateTimeFieldsFollowTheClockEvery100ms) {
   EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:05");
   EXPECT_EQ(lv_obj_get_width(uiset_get_state().date_textarea), 130);
 
-  dev_clock[DEV_CLOCK_SECOND] = 6;
-  dev_clock[DEV_CLOCK_DAY] = 8;
+  dev_clock_set_for_test(DEV_CLOCK_SECOND, 6);
+  dev_clock_set_for_test(DEV_CLOCK_DAY, 8);
   uiset_datetime_refresh_at(dev_tick_ms() + 50);
   uiset_datetime_screen_refresh();  // not yet due
   EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:05");
@@ -395,7 +395,7 @@ TEST_F(Settings, DateTimeFieldsFollowTheClockEvery100ms) {
   EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().date_textarea), "08/08/2026");
   EXPECT_EQ(uiset_get_state().datetime_next_ms, dev_tick_ms() + 100);
 
-  dev_clock[DEV_CLOCK_SECOND] = 7;
+  dev_clock_set_for_test(DEV_CLOCK_SECOND, 7);
   g_now_ms += 100;
   uiset_datetime_screen_refresh();  // next_ms + 0: not passed
   EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:06");
