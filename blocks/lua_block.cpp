@@ -6,7 +6,6 @@
 #include <lua.hpp>
 
 #include "blocks/block_convert.h"
-#include "blocks/program.h"
 #include "blocks/lua_budget.h"
 #include "device/clock.h"
 #include "device/heap.h"
@@ -35,8 +34,10 @@ char g_budgetError;
 
 using CallBudget = DspScriptLuaE8A4::CallBudget;
 
-// The state's extra space holds the address of its block's call budget.
-CallBudget& BudgetOf(lua_State* L) { return **static_cast<CallBudget**>(lua_getextraspace(L)); }
+// The state's extra space holds the address of the block that made it.
+DspScriptLuaE8A4* BlockOf(lua_State* L) { return *static_cast<DspScriptLuaE8A4**>(lua_getextraspace(L)); }
+
+CallBudget& BudgetOf(lua_State* L) { return BlockOf(L)->GetCallBudget(); }
 
 // Runs every kBudgetCheckInstructions instructions and stops the call once its
 // instructions or its time are used up. From then on every instruction raises
@@ -212,18 +213,11 @@ void* blocks::LuaBlockAlloc(void* ud, void* block, size_t oldSize, size_t newSiz
 
 DspScriptLuaE8A4* blocks::LuaBlockFind(lua_State* state) {
   if (state == nullptr) return nullptr;
-  for (uint16_t c = 0; c < blocks::kBlockCircuitCount; ++c) {
-    DspCircuit* circuit = blocks::Program::Device().Circuit(c);
-    if (circuit == nullptr) continue;
-    const int32_t count = circuit->GetComponentCount();
-    for (int32_t i = 0; i < count; ++i) {
-      DspComponent* component = circuit->GetComponent(i);
-      if (component == nullptr || component->GetTypeId() != kScriptBlockType) continue;
-      auto* block = dynamic_cast<DspScriptLuaE8A4*>(component);
-      if (block != nullptr && block->GetLuaState() == state) return block;
-    }
-  }
-  return nullptr;
+  DspScriptLuaE8A4* block = BlockOf(state);
+  if (block == nullptr || block->GetLuaState() != state) return nullptr;
+  // A block stands in the program once a circuit holds it under its type number.
+  if (block->GetParentCircuit() == nullptr || block->GetTypeId() != kScriptBlockType) return nullptr;
+  return block;
 }
 
 DspScriptLuaE8A4::DspScriptLuaE8A4() {
@@ -320,7 +314,7 @@ bool DspScriptLuaE8A4::LoadScript(const char* text, size_t length) {
   lua_State* L = lua_newstate(blocks::LuaBlockAlloc, &allocatedBytes_);
   if (L == nullptr) return false;
   luaState_ = L;
-  *static_cast<CallBudget**>(lua_getextraspace(L)) = &budget_;
+  *static_cast<DspScriptLuaE8A4**>(lua_getextraspace(L)) = this;
 
   // The text up to its first NUL, as a C string is read.
   const char* nul = text != nullptr ? static_cast<const char*>(std::memchr(text, '\0', length)) : nullptr;

@@ -22,7 +22,7 @@ class DspScriptLuaE8A4 : public DspComponent {
   static constexpr int kInstructionBudget = 1000000;
   static constexpr int kBudgetCheckInstructions = 100;
 
-  // What the running call may still use; the state's extra space points here.
+  // What the running call may still use.
   struct CallBudget {
     bool spent = false;  // the call used up a budget
     int instructionsLeft = 0;
@@ -53,6 +53,7 @@ class DspScriptLuaE8A4 : public DspComponent {
   void SetAlias(const char* name, const char* alias, size_t aliasLength);
 
   lua_State* GetLuaState() const { return luaState_; }
+  CallBudget& GetCallBudget() { return budget_; }
   bool IsScriptOk() const { return scriptOk_; }
   bool HasOnCreate() const { return hasOnCreate_; }
   bool HasOnTimer100ms() const { return hasOnTimer100ms_; }
@@ -96,8 +97,9 @@ namespace blocks {
 // state, which it keeps at or below 30000.
 void* LuaBlockAlloc(void* ud, void* block, size_t oldSize, size_t newSize);
 
-// The script block whose interpreter is `state`: searched in the 30 circuits of
-// the device's program in index order, then in list order. Null when there is none.
+// The script block whose interpreter is `state`, read from the state's extra
+// space; null when there is none or the block stands in no circuit under its
+// type number.
 DspScriptLuaE8A4* LuaBlockFind(lua_State* state);
 
 }  // namespace blocks
