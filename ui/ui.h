@@ -25,6 +25,8 @@ struct ui_flow {
   int32_t shown_page;            // the page built last; -1 when none was since the start
   int32_t granted_page;          // the page whose code was entered, which the next build shows
   lv_obj_t* code_dialog;         // the open password, date or time dialog
+  int32_t dialog_countdown;      // seconds before the open dialog is closed; 0 = not counting
+  int32_t settings_countdown;    // seconds before the settings screens give way to the pages; 0 = not counting
 };
 const ui_flow& ui_get_flow();
 
@@ -34,6 +36,8 @@ void ui_set_refresh(ui_refresh_fn_t fn);
 void ui_request_settings();
 // Puts the flow back to its state before the first start (the tests' fresh device).
 void ui_reset_flow_for_test();
+// Forces the dialog and settings countdowns (seconds).
+void ui_set_countdowns_for_test(int32_t dialog_s, int32_t settings_s);
 
 // Prepares the page screen, the configuration tables, the language and the tasks; what an
 // earlier start made goes first, as at ui_close.

@@ -4,9 +4,9 @@
 
 #include "device/c_locale.h"
 #include "device/registers.h"
-#include "ui/ui_config.h"
-#include "ui/ui_flow_state.h"
 #include "ui/i18n.h"
+#include "ui/ui_access.h"
+#include "ui/ui_config.h"
 #include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 
@@ -313,7 +313,7 @@ void ui_input_dialog_password_entered(lv_event_t* e) {
   const ui_page_request& page = ui_page_refresh_request();
   const ui_pending_action& touch = ui_widget_pending();
   if (n != 0 && ((page.waiting && n == page.code) || (touch.waiting && n == touch.code) ||
-                 n == ui_required_code.settings)) {
+                 n == ui_access().required.settings)) {
     state.code_accepted = 1;
     state.entered_code = static_cast<uint16_t>(n);
     ui_input_dialog_close(dialog);

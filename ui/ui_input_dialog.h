@@ -74,7 +74,7 @@ void ui_input_dialog_keypad_cb(lv_event_t* e);
 
 // Ready callbacks (user data = the dialog). A valid entry closes the dialog; an invalid
 // one shows "Wrong format!" ("Wrong!" for the code) as the title. The code is valid when it
-// is the code of a waiting request (ui_required_code); 0 and the empty entry never are.
+// is the code of a waiting request (ui_access().required); 0 and the empty entry never are.
 void ui_input_dialog_value_entered(lv_event_t* e);
 void ui_input_dialog_password_entered(lv_event_t* e);
 void ui_input_dialog_date_entered(lv_event_t* e);

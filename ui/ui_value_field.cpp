@@ -5,7 +5,6 @@
 #include "device/c_locale.h"
 #include "device/registers.h"
 #include "ui/i18n.h"
-#include "ui/ui_flow_state.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_widget.h"
 

@@ -3,7 +3,7 @@
 #include "device/registers.h"
 #include "device/tick.h"
 #include "ui/ui_element.h"
-#include "ui/ui_flow_state.h"
+#include "ui/ui_access.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -11,13 +11,18 @@ namespace {
 constexpr uint32_t kProtectWords = 7;  // 100 user variables, 16 per word
 
 ui_pending_action pending = {0, 0, nullptr, nullptr};
+ui_register_lock lock = {0xFFFFFFFFu, 0};
 
 }  // namespace
 
 const ui_pending_action& ui_widget_pending() { return pending; }
 
+const ui_register_lock& ui_widget_register_lock() { return lock; }
+
+void ui_widget_set_lock_for_test(uint32_t reg, int32_t countdown_ms) { lock = {reg, countdown_ms}; }
+
 bool ui_widget_gated(const uint16_t* element) {
-  return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_unlock_countdown == 0 &&
+  return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_access().unlock_countdown == 0 &&
          ui_widget_is_protected(element[UI_EL_VAR]);
 }
 
@@ -28,15 +33,15 @@ void ui_widget_drop_request() { pending = {0, 0, nullptr, nullptr}; }
 void ui_widget_write(const uint16_t* element, int32_t v) { *ui_element_var(element) = static_cast<uint16_t>(v); }
 
 void ui_widget_lock(const uint16_t* element) {
-  ui_locked_reg = element[UI_EL_VAR];
-  ui_lock_countdown_ms = dev_holding_regs[HR_REG_LOCK_MS];
+  lock.reg = element[UI_EL_VAR];
+  lock.countdown_ms = dev_holding_regs[HR_REG_LOCK_MS];
 }
 
 void ui_widget_lock_step() {
-  if (ui_lock_countdown_ms != 0) {
-    ui_lock_countdown_ms = ui_lock_countdown_ms > 100 ? ui_lock_countdown_ms - 100 : 0;
+  if (lock.countdown_ms != 0) {
+    lock.countdown_ms = lock.countdown_ms > 100 ? lock.countdown_ms - 100 : 0;
   } else {
-    ui_locked_reg = 0xFFFFFFFFu;
+    lock.reg = 0xFFFFFFFFu;
   }
 }
 

@@ -7,10 +7,10 @@
 #include "device/tick.h"
 #include "device/variant.h"
 #include "ui/fonts/fonts.h"
-#include "ui/lvport.h"
-#include "ui/ui_flow_state.h"
-#include "ui/ui_page.h"
 #include "ui/i18n.h"
+#include "ui/lvport.h"
+#include "ui/ui_access.h"
+#include "ui/ui_page.h"
 
 
 
@@ -26,7 +26,7 @@ const char kBaudOptions[] = "2400\n4800\n9600\n19200\n38400\n57600\n115200\n2304
 
 
 // A protected setting: an access code is set and the unlock grace is not running.
-bool uiset_locked() { return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_unlock_countdown == 0; }
+bool uiset_locked() { return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_access().unlock_countdown == 0; }
 
 uint16_t uiset_offset_option() { return static_cast<uint16_t>(dev_holding_regs[HR_TEMP_OFFSET] + 10); }
 

@@ -11,7 +11,7 @@
 #include "device/tick.h"
 #include "device/variant.h"
 #include "gfx_test_util.h"
-#include "ui/ui_flow_state.h"
+#include "ui/ui_access.h"
 #include "ui/ui_page.h"
 #include "ui/uiset.h"
 #include "ui/i18n.h"
@@ -54,7 +54,7 @@ class Settings : public gfxtest::GfxTest {
     for (uint32_t i = 0; i < 600; ++i) Hr(i) = 0;
     Hr(HR_LCD_BRIGHTNESS_ACTIVE) = 80;
     Hr(HR_LCD_BRIGHTNESS_STANDBY) = 20;
-    ui_unlock_countdown = 0;
+    ui_access_set_unlock(0);
     uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
     uiset_datetime_refresh_at(0);
     i18n_select_language(0);
@@ -205,7 +205,7 @@ TEST_F(Settings, OffsetRollerAsksForTheCodeWhenLocked) {
   } cases[] = {{0, 0, false}, {1234, 0, true}, {1234, 7, false}};
   for (const Case& c : cases) {
     Hr(HR_ACCESS_CODE) = c.code;
-    ui_unlock_countdown = c.unlock;
+    ui_access_set_unlock(c.unlock);
     uiset_take_requests(UISET_REQUEST_CODE);
     Hr(HR_TEMP_OFFSET) = 2;
     Show(uiset_common_screen_create, uiset_get_state().common_screen);
@@ -426,7 +426,7 @@ TEST_F(Settings, DateTimeClicksAskForTheDialogOrTheCode) {
   };
   for (const Case& c : cases) {
     Hr(HR_ACCESS_CODE) = c.code;
-    ui_unlock_countdown = c.unlock;
+    ui_access_set_unlock(c.unlock);
     uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY);
     Show(uiset_datetime_screen_create, uiset_get_state().datetime_screen);
     lv_obj_t* ta = c.date ? uiset_get_state().date_textarea : uiset_get_state().time_textarea;
@@ -509,7 +509,7 @@ TEST_F(Settings, AddressButtonsStepWithinTheRangeUnlessLocked) {
   lv_event_send(minus, LV_EVENT_LONG_PRESSED_REPEAT, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 246);
   EXPECT_EQ(uiset_get_state().code_request, 1);
-  ui_unlock_countdown = 10;
+  ui_access_set_unlock(10);
   lv_event_send(minus, LV_EVENT_SHORT_CLICKED, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 245);
 
@@ -534,7 +534,7 @@ TEST_F(Settings, DropDownPressAsksForTheCodeButStillOpens) {
   EXPECT_TRUE(lv_dropdown_is_open(uiset_get_state().mode_dropdown));
   lv_dropdown_close(uiset_get_state().mode_dropdown);
   uiset_take_requests(UISET_REQUEST_CODE);
-  ui_unlock_countdown = 1;
+  ui_access_set_unlock(1);
   lv_event_send(uiset_get_state().baud_dropdown, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(uiset_get_state().code_request, 0);
 }

@@ -18,7 +18,7 @@
 #include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
-#include "ui/ui_flow_state.h"
+#include "ui/ui_access.h"
 
 namespace {
 
