@@ -75,8 +75,8 @@ void build() {
   if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_config_element_count(n) != 0) {
     ui_page_build();
     flow.refresh_fn = ui_page_refresh;
-  } else if (ui_page_screen != nullptr) {
-    lv_obj_t* label = lv_label_create(ui_page_screen);
+  } else if (ui_page_screen() != nullptr) {
+    lv_obj_t* label = lv_label_create(ui_page_screen());
     if (label != nullptr) {
       lv_label_set_text(label, "No valid UI configuration!");
       lv_obj_center(label);
@@ -179,7 +179,7 @@ bool is_transient_screen(lv_obj_t* scr) {
 lv_obj_t* page_screen_for_start() {
   lv_obj_t* act = lv_scr_act();
   if (!is_transient_screen(act)) return act;
-  lv_obj_t* page = ui_page_screen;
+  lv_obj_t* page = ui_page_screen();
   if (page == nullptr || !lv_obj_is_valid(page) || lv_obj_get_parent(page) != nullptr || is_transient_screen(page)) {
     page = lv_obj_create(nullptr);
   }
@@ -202,7 +202,7 @@ void drop_display_objects() {
       if (exists(d) && lv_obj_check_type(d, &lv_msgbox_class)) ui_input_dialog_close(d);
     }
     // The page screen of a graphics start that has ended since is gone.
-    if (ui_page_screen != nullptr && !lv_obj_is_valid(ui_page_screen)) ui_page_screen = nullptr;
+    if (ui_page_screen() != nullptr && !lv_obj_is_valid(ui_page_screen())) ui_page_set_screen(nullptr);
     ui_page_clear();
     // A press held now reaches nothing until it is released.
     lv_indev_reset(nullptr, nullptr);
@@ -239,14 +239,14 @@ void ui_init() {
   drop_display_objects();
   ui_config_release_tables();
 
-  ui_page_screen = page_screen_for_start();
-  if (ui_page_screen != nullptr) {
-    lv_obj_clear_flag(ui_page_screen, LV_OBJ_FLAG_SCROLLABLE);
-    lv_obj_remove_event_cb(ui_page_screen, ui_screen_gesture);  // once per screen
-    lv_obj_add_event_cb(ui_page_screen, ui_screen_gesture, LV_EVENT_GESTURE, nullptr);
+  ui_page_set_screen(page_screen_for_start());
+  if (ui_page_screen() != nullptr) {
+    lv_obj_clear_flag(ui_page_screen(), LV_OBJ_FLAG_SCROLLABLE);
+    lv_obj_remove_event_cb(ui_page_screen(), ui_screen_gesture);  // once per screen
+    lv_obj_add_event_cb(ui_page_screen(), ui_screen_gesture, LV_EVENT_GESTURE, nullptr);
   }
-  if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]) && ui_page_screen != nullptr) {
-    lv_obj_set_style_bg_color(ui_page_screen, ui_element_color(dev_holding_regs[HR_SCREEN_COLOR]),
+  if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]) && ui_page_screen() != nullptr) {
+    lv_obj_set_style_bg_color(ui_page_screen(), ui_element_color(dev_holding_regs[HR_SCREEN_COLOR]),
                               LV_PART_MAIN | LV_STATE_DEFAULT);
   }
 
@@ -322,7 +322,7 @@ int ui_thread(uint16_t* lc) {
         break;
 
       case kStandby:
-        if (lv_scr_act() != ui_page_screen) return 0;
+        if (lv_scr_act() != ui_page_screen()) return 0;
         build();
         *lc = kWaitEvent;
         break;
@@ -343,7 +343,7 @@ int ui_thread(uint16_t* lc) {
         break;
 
       case kSettings: {
-        bool on_page = lv_scr_act() == ui_page_screen;
+        bool on_page = lv_scr_act() == ui_page_screen();
         const uiset_state& settings = uiset_get_state();
         if (!on_page && !settings.code_request && !settings.entry_request && !settings.screen_changed &&
             flow.settings_countdown != 0) {
@@ -372,7 +372,7 @@ int ui_thread(uint16_t* lc) {
           *lc = kSettingsEntry;
           break;
         }
-        if (flow.settings_countdown == 0) load(ui_page_screen);
+        if (flow.settings_countdown == 0) load(ui_page_screen());
         flow.dialog_countdown = 0;
         uiset_take_requests(UISET_REQUEST_CODE);
         flow.settings_request = 0;

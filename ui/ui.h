@@ -55,5 +55,5 @@ int ui_timer_thread(uint16_t* lc);
 void ui_on_touch(uint32_t pressed);
 // True while the register lock shields holding register `index` from the host's single writes.
 bool ui_register_locked(uint32_t index);
-// LV_EVENT_GESTURE of ui_page_screen: swipe paging, three downward swipes for the settings.
+// LV_EVENT_GESTURE of ui_page_screen(): swipe paging, three downward swipes for the settings.
 void ui_screen_gesture(lv_event_t* e);

@@ -50,7 +50,7 @@ void ui_input_dialog_forget_value();
 void ui_input_dialog_reset_code();
 
 // Twelve keys in four rows: 1 2 3 / 4 5 6 / 7 8 9 / backspace 0 new line.
-extern const char* ui_input_dialog_keypad_map[16];
+const char** ui_input_dialog_keypad_map();
 
 // A dialog on `parent`, or, for none, modal on its own backdrop on the top layer. The
 // ready callback gets LV_EVENT_READY of the text area with the dialog as user data. In the

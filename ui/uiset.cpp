@@ -157,8 +157,8 @@ void uiset_navigate(void (*left_create)(), lv_obj_t** left_scr, void (*right_cre
   } else if (dir == LV_DIR_TOP) {
     lv_point_t p;
     lv_indev_get_point(indev, &p);
-    if (static_cast<int32_t>(p.y) > 250 && ui_page_screen != nullptr) {
-      lv_scr_load(ui_page_screen);
+    if (static_cast<int32_t>(p.y) > 250 && ui_page_screen() != nullptr) {
+      lv_scr_load(ui_page_screen());
       lv_indev_wait_release(indev);
     }
     return;
@@ -649,8 +649,8 @@ void uiset_modbus_dropdown_cb(lv_event_t* e) {
 }
 
 void uiset_picture_pressed_cb(lv_event_t* e) {
-  if (lv_event_get_code(e) != LV_EVENT_PRESSED || ui_page_screen == nullptr) return;
-  lv_scr_load(ui_page_screen);
+  if (lv_event_get_code(e) != LV_EVENT_PRESSED || ui_page_screen() == nullptr) return;
+  lv_scr_load(ui_page_screen());
   // The waking press must not reach the page's widgets.
   lv_indev_wait_release(lv_indev_get_act());
   uiset_request_screen_change();

@@ -150,7 +150,7 @@ TEST_F(UiDialog, ModalDialogIsAMessageBoxOnItsBackdropAndClosesWithIt) {
 
   lv_obj_t* keypad = KeypadOf(d);
   ASSERT_NE(keypad, nullptr);
-  EXPECT_EQ(lv_btnmatrix_get_map(keypad), ui_input_dialog_keypad_map);
+  EXPECT_EQ(lv_btnmatrix_get_map(keypad), ui_input_dialog_keypad_map());
   EXPECT_FALSE(lv_obj_has_flag(keypad, LV_OBJ_FLAG_CLICK_FOCUSABLE));
   EXPECT_EQ(lv_obj_get_width(keypad), 270);
   EXPECT_EQ(lv_obj_get_height(keypad), 200);

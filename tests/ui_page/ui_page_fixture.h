@@ -61,14 +61,14 @@ class PageTest : public ::testing::Test {
     dev_tick_reset_for_test();
     (void)dev_tick_ms();
     rig.start();
-    ui_page_screen = lv_scr_act();
+    ui_page_set_screen(lv_scr_act());
     ui_page_refresh_take_rebuild();
     ui_page_refresh_drop_page_request();
   }
   void TearDown() override {
     ui_page_clear();
     ui_config_free();
-    ui_page_screen = nullptr;
+    ui_page_set_screen(nullptr);
     rig.stop();
     dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();

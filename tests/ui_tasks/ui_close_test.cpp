@@ -56,7 +56,7 @@ class UiLifecycle : public gfxtest::GfxTest {
   }
   void TearDown() override {
     ui_close();
-    ui_page_screen = nullptr;
+    ui_page_set_screen(nullptr);
     rig.stop();
     dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
@@ -114,7 +114,7 @@ TEST_F(UiLifecycle, CountWordsWrittenLaterChangeNothingUntilARestart) {
     EXPECT_STREQ(lv_label_get_text(ui_page_widgets[0][0].obj), "17 C");
     ui_page_refresh_request_rebuild();
     Pass();
-    EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
+    EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
     ui_close();
   }
 }
@@ -127,7 +127,7 @@ TEST_F(UiLifecycle, CloseDeletesThePageAndAHeldPressReachesNothingAfterARestart)
   rig.pressed = true;
   Pass(40);
   ui_close();
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 0u);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 0u);
   Start(pages);
   rig.pressed = false;
   for (int i = 0; i < 5; ++i) Pass();

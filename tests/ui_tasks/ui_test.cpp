@@ -49,10 +49,10 @@ class Tasks : public gfxtest::GfxTest {
     ResetFlow();
   }
   void TearDown() override {
-    if (ui_page_screen != nullptr && lv_scr_act() != ui_page_screen) lv_scr_load(ui_page_screen);
+    if (ui_page_screen() != nullptr && lv_scr_act() != ui_page_screen()) lv_scr_load(ui_page_screen());
     ui_page_clear();
     ui_config_free();
-    ui_page_screen = nullptr;
+    ui_page_set_screen(nullptr);
     ui_input_dialog_forget_value();
     ResetFlow();
     rig.stop();
@@ -119,29 +119,29 @@ class Tasks : public gfxtest::GfxTest {
 TEST_F(Tasks, EmptyConfigurationShowsNotice) {
   Init({});
   Pass();
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
   EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
   // A page without elements is no usable page either.
   CfgPage empty;
   Init({empty});
   Pass();
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
 }
 
 TEST_F(Tasks, ValidPageIsBuiltAndRefreshed) {
   Hr(HR_SCREEN_COLOR) = 0x1234;
   Init({PageWith()});
-  EXPECT_EQ(lv_obj_get_style_bg_color(ui_page_screen, LV_PART_MAIN).full, 0x1234);
+  EXPECT_EQ(lv_obj_get_style_bg_color(ui_page_screen(), LV_PART_MAIN).full, 0x1234);
   Pass();
-  EXPECT_EQ(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
+  EXPECT_EQ(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
   EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
   // A rebuild request builds once more, without piling up widgets.
   ui_page_refresh_request_rebuild();
   Pass();
   EXPECT_EQ(ui_page_refresh_request().rebuild, 0);
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
 }
 
 TEST_F(Tasks, LanguageFromRegister) {
@@ -225,7 +225,7 @@ TEST_F(Tasks, NoStandbyWithoutInactivityTime) {
   Init({});
   Pass();
   Seconds(100);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
   EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
 }
 
@@ -234,7 +234,7 @@ TEST_F(Tasks, StandbyFirstThenPendingSettings) {
   Init({PageWith()});
   Pass();
   Pass(2000);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);  // 2000 ms is not past the deadline
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());  // 2000 ms is not past the deadline
   ui_request_settings();
   Pass(1);
   ASSERT_NE(uiset_get_state().picture_screen, nullptr);
@@ -245,7 +245,7 @@ TEST_F(Tasks, StandbyFirstThenPendingSettings) {
   // Pressing the picture: the touch restarts the time and the picture loads the page.
   ui_on_touch(1);
   lv_event_send(uiset_get_state().picture_screen, LV_EVENT_PRESSED, nullptr);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
   Pass();
   EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
   ASSERT_NE(uiset_get_state().common_screen, nullptr);
@@ -258,19 +258,19 @@ TEST_F(Tasks, RestartDuringStandbyKeepsThePageScreen) {
   Hr(HR_INACTIVITY_S) = 1;
   Init({PageWith()});
   Pass();
-  lv_obj_t* page = ui_page_screen;
+  lv_obj_t* page = ui_page_screen();
   Pass(1001);
   ASSERT_NE(uiset_get_state().picture_screen, nullptr);
   ASSERT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
   ui_config_free();  // the close
   Init({PageWith()});
-  ASSERT_EQ(ui_page_screen, page);
+  ASSERT_EQ(ui_page_screen(), page);
   EXPECT_EQ(lv_scr_act(), page);
   EXPECT_EQ(uiset_get_state().picture_screen, nullptr) << "the picture screen went with standby";
   Pass();
   Pass(1001);  // standby again
   ASSERT_NE(uiset_get_state().picture_screen, nullptr);
-  ASSERT_TRUE(lv_obj_is_valid(ui_page_screen));
+  ASSERT_TRUE(lv_obj_is_valid(ui_page_screen()));
   lv_event_send(uiset_get_state().picture_screen, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(lv_scr_act(), page);
   EXPECT_GT(lv_obj_get_child_cnt(page), 0u) << "the page's widgets";
@@ -373,10 +373,10 @@ TEST_F(CodeGate, ResentEventByClassAndAction) {
       {3, 1, LV_EVENT_VALUE_CHANGED},
   };
   for (const Case& c : cases) {
-    lv_obj_t* o = c.kind == 0   ? lv_btn_create(ui_page_screen)
-                  : c.kind == 1 ? lv_obj_create(ui_page_screen)
-                  : c.kind == 2 ? lv_textarea_create(ui_page_screen)
-                                : lv_slider_create(ui_page_screen);
+    lv_obj_t* o = c.kind == 0   ? lv_btn_create(ui_page_screen())
+                  : c.kind == 1 ? lv_obj_create(ui_page_screen())
+                  : c.kind == 2 ? lv_textarea_create(ui_page_screen())
+                                : lv_slider_create(ui_page_screen());
     uint16_t element[12] = {UI_ELEMENT_BUTTON, 0, 0, 8};
     element[11] = c.action;
     ui_widget w{};
@@ -417,7 +417,7 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   Hr(HR_UNLOCK_GRACE_S) = 30;
   Init({PageWith(), PageWith(1234)});
   Pass();
-  lv_obj_t* target = lv_btn_create(ui_page_screen);
+  lv_obj_t* target = lv_btn_create(ui_page_screen());
   uint16_t element[12] = {UI_ELEMENT_BUTTON, 0, 0, 8};
   element[11] = 2;
   ui_widget w{};
@@ -546,7 +546,7 @@ TEST_F(Tasks, ValueDialogClosedAfterFiveSeconds) {
   EXPECT_TRUE(lv_obj_is_valid(d));
   Seconds(2);
   EXPECT_FALSE(lv_obj_is_valid(d));
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
 }
 
 TEST_F(Tasks, SettingsFlow) {
@@ -611,11 +611,11 @@ TEST_F(Tasks, SettingsFlow) {
 
   // The countdown runs out: back to the page screen; the page is built on the next pass.
   Seconds(16);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
   EXPECT_EQ(ui_get_flow().settings_request, 0);
   EXPECT_EQ(uiset_get_state().common_screen, nullptr);
   Pass();
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
 }
 
 TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
@@ -630,7 +630,7 @@ TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
   EXPECT_EQ(ui_get_flow().code_dialog, nullptr);
   EXPECT_EQ(ui_page_refresh_request().waiting, 0);
   Pass();
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 }
 
