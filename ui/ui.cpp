@@ -55,10 +55,11 @@ void close_if_timed_out(lv_obj_t* dialog) {
 // screen or a dialog showed) is held back here as the refresh holds it back, the page
 // register going back to the page shown and the code being asked for.
 void hold_back_page_change() {
-  if (ui_page_count == 0 || flow.shown_page < 0) return;
-  int32_t requested = dev_holding_regs[HR_UI_PAGE] % ui_page_count;
+  const ui_config_state& cfg = ui_config_tables();
+  if (cfg.page_count == 0 || flow.shown_page < 0) return;
+  int32_t requested = dev_holding_regs[HR_UI_PAGE] % cfg.page_count;
   if (requested == flow.shown_page || requested == flow.granted_page) return;
-  const uint16_t* record = ui_page_records[requested];
+  const uint16_t* record = cfg.records[requested];
   uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
   if (code == 0) return;
   ui_page_refresh_hold_back(static_cast<uint16_t>(requested), code);
@@ -70,9 +71,10 @@ void build() {
   ui_page_clear();
   hold_back_page_change();
   flow.granted_page = -1;
-  uint32_t n = ui_page_count != 0 ? dev_holding_regs[HR_UI_PAGE] % ui_page_count : 0;
-  flow.shown_page = ui_page_count != 0 ? static_cast<int32_t>(n) : -1;
-  if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_config_element_count(n) != 0) {
+  const ui_config_state& cfg = ui_config_tables();
+  uint32_t n = cfg.page_count != 0 ? dev_holding_regs[HR_UI_PAGE] % cfg.page_count : 0;
+  flow.shown_page = cfg.page_count != 0 ? static_cast<int32_t>(n) : -1;
+  if (cfg.page_count != 0 && cfg.records[n] != nullptr && ui_config_element_count(n) != 0) {
     ui_page_build();
     flow.refresh_fn = ui_page_refresh;
   } else if (ui_page_screen() != nullptr) {
@@ -221,6 +223,11 @@ const ui_flow& ui_get_flow() { return flow; }
 void ui_set_refresh(ui_refresh_fn_t fn) { flow.refresh_fn = fn; }
 
 void ui_request_settings() { flow.settings_request = 1; }
+
+void ui_config_free() {
+  flow.refresh_fn = nullptr;
+  ui_config_release();
+}
 
 void ui_reset_flow_for_test() { flow = kFlowAtStart; }
 
@@ -441,15 +448,16 @@ void ui_screen_gesture(lv_event_t* e) {
   lv_indev_t* indev = lv_indev_get_act();
   if (indev == nullptr) return;
   bool paging = (dev_holding_regs[HR_SWIPE_PAGING] & 1u) != 0;
+  int32_t pages = ui_config_tables().page_count;
   switch (lv_indev_get_gesture_dir(indev)) {
     case LV_DIR_LEFT:
-      if (paging && static_cast<int32_t>(dev_holding_regs[HR_UI_PAGE]) < static_cast<int32_t>(ui_page_count) - 1) {
+      if (paging && static_cast<int32_t>(dev_holding_regs[HR_UI_PAGE]) < pages - 1) {
         ++dev_holding_regs[HR_UI_PAGE];
         lv_indev_wait_release(indev);  // the rest of the drag must not press the new page
       }
       break;
     case LV_DIR_RIGHT:
-      if (paging && ui_page_count != 0 && dev_holding_regs[HR_UI_PAGE] > 0) {
+      if (paging && pages != 0 && dev_holding_regs[HR_UI_PAGE] > 0) {
         --dev_holding_regs[HR_UI_PAGE];
         lv_indev_wait_release(indev);
       }

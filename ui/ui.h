@@ -45,6 +45,8 @@ void ui_init();
 // Device close: deletes the page's widgets and the dialogs, drops the requests waiting for
 // a code, lets a press held now reach nothing until its release, then releases the tables.
 void ui_close();
+// Stops the page refresh, releases the tables of all pages and sets the page count to 0.
+void ui_config_free();
 // Runs ui_thread, then ui_timer_thread.
 void ui_task();
 // Screen flow; returns 0 while waiting, 1 when it yielded.

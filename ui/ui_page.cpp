@@ -40,8 +40,8 @@ void BuildElement(ui_widget* w, uint16_t* e) {
 void ui_page_clear() {
   // Buffers of every page: the page shown may differ from the current one after HR[99]
   // has changed. A button matrix that still shows its map is given an empty one first.
-  for (uint32_t k = 0; k < ui_page_count && k < UI_MAX_PAGES; ++k) {
-    ui_widget* widgets = ui_page_widgets[k];
+  for (uint32_t k = 0; k < ui_config_tables().page_count && k < UI_MAX_PAGES; ++k) {
+    ui_widget* widgets = ui_config_tables().widgets[k];
     if (widgets == nullptr) continue;
     uint16_t count = ui_config_element_count(k);
     for (uint16_t j = 0; j < count; ++j) ui_btnmatrix_release_map(&widgets[j]);
@@ -50,8 +50,8 @@ void ui_page_clear() {
   if (lv_scr_act() != page_screen) lv_scr_load(page_screen);
   lv_obj_clean(page_screen);
   // The widgets are gone: forget them.
-  for (uint32_t k = 0; k < ui_page_count && k < UI_MAX_PAGES; ++k) {
-    ui_widget* widgets = ui_page_widgets[k];
+  for (uint32_t k = 0; k < ui_config_tables().page_count && k < UI_MAX_PAGES; ++k) {
+    ui_widget* widgets = ui_config_tables().widgets[k];
     if (widgets == nullptr) continue;
     uint16_t count = ui_config_element_count(k);
     for (uint16_t j = 0; j < count; ++j) widgets[j].obj = widgets[j].caption = nullptr;
@@ -59,10 +59,10 @@ void ui_page_clear() {
 }
 
 void ui_page_build() {
-  if (ui_page_count == 0 || page_screen == nullptr) return;
+  if (ui_config_tables().page_count == 0 || page_screen == nullptr) return;
   uint16_t page = ui_config_current_page();
-  uint16_t** elements = ui_page_elements[page];
-  ui_widget* widgets = ui_page_widgets[page];
+  uint16_t** elements = ui_config_tables().elements[page];
+  ui_widget* widgets = ui_config_tables().widgets[page];
   if (elements == nullptr || widgets == nullptr) return;
   uint16_t count = ui_config_element_count(page);
   if (count > UI_PAGE_MAX_ELEMENTS) count = UI_PAGE_MAX_ELEMENTS;

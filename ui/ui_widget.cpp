@@ -52,10 +52,10 @@ bool ui_widget_is_protected(uint32_t n) {
 }
 
 void ui_widget_show_popup_labels(uint16_t n) {
-  if (ui_page_count == 0) return;
+  if (ui_config_tables().page_count == 0) return;
   uint16_t page = ui_config_current_page();
-  ui_widget* widgets = ui_page_widgets[page];
-  uint16_t** elements = ui_page_elements[page];
+  ui_widget* widgets = ui_config_tables().widgets[page];
+  uint16_t** elements = ui_config_tables().elements[page];
   if (widgets == nullptr || elements == nullptr) return;
   uint32_t count = ui_config_element_count(page);
   if (count > UI_PAGE_MAX_ELEMENTS) count = UI_PAGE_MAX_ELEMENTS;

@@ -41,7 +41,7 @@ TEST_F(Build, MakesOneWidgetPerElementTypeInOrderAndPlacesIt) {
     ASSERT_NE(Obj(j), nullptr) << j;
     EXPECT_TRUE(lv_obj_check_type(Obj(j), classes[j])) << j;
     EXPECT_EQ(lv_obj_get_child(ui_page_screen(), static_cast<int32_t>(made++)), Obj(j)) << "later elements lie above";
-    EXPECT_EQ(W(j).element, ui_page_elements[0][j]);
+    EXPECT_EQ(W(j).element, ui_config_tables().elements[0][j]);
   }
   lv_obj_update_layout(ui_page_screen());
   EXPECT_EQ(lv_obj_get_x(Obj(2)), 3);

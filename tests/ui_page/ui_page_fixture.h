@@ -88,7 +88,7 @@ class PageTest : public ::testing::Test {
     ui_page_clear();
     ui_page_build();
   }
-  ui_widget& W(size_t j, uint16_t page = 0) { return ui_page_widgets[page][j]; }
+  ui_widget& W(size_t j, uint16_t page = 0) { return ui_config_tables().widgets[page][j]; }
   lv_obj_t* Obj(size_t j) { return W(j).obj; }
   std::string Text(size_t j) { return lv_label_get_text(Obj(j)); }
   uint16_t* Word(size_t page, size_t element, size_t k) {

@@ -472,7 +472,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     Hr(HR_UI_PAGE) = 1;
     Pass();  // the refresh holds the page change back
     ASSERT_EQ(ui_page_refresh_request().waiting, 1);
-    lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
+    lv_event_send(ui_config_tables().widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
     ASSERT_EQ(ui_widget_pending().waiting, 1);
     Pass();
     Answer("7");
