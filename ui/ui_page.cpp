@@ -31,7 +31,7 @@ void BuildElement(ui_widget* w, uint16_t* e) {
   if (cls->sized) {
     lv_obj_set_size(w->obj, static_cast<lv_coord_t>(e[UI_EL_WIDTH]), static_cast<lv_coord_t>(e[UI_EL_HEIGHT]));
   }
-  if (cls->add_events != nullptr) cls->add_events(w);
+  if (cls->add_events != nullptr) cls->add_events(w, ui_element_event);
   cls->build(w);
 }
 

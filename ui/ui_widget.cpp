@@ -71,12 +71,3 @@ void ui_widget_show_popup_labels(uint16_t n) {
     w.popup_deadline = now + time;
   }
 }
-
-void ui_widget_event(lv_event_t* e) {
-  auto* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
-  if (w == nullptr || w->element == nullptr || w->obj == nullptr) return;
-  const ui_element_class* cls = ui_element_class_of(w->element[UI_EL_TYPE]);
-  // Button matrices and value fields have handlers of their own.
-  if (cls == nullptr || cls->event == nullptr) return;
-  cls->event(w, lv_event_get_code(e));
-}

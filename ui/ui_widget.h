@@ -8,8 +8,6 @@
 #include "lvgl.h"
 #include "ui/ui_config.h"
 
-// Handler of buttons, sliders and switches; user data = the widget record.
-void ui_widget_event(lv_event_t* e);
 
 // A protected control's touch, held back by the code gate until the access code is
 // entered. Written only here: by ui_widget_request_code and ui_widget_drop_request.
