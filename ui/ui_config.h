@@ -168,6 +168,10 @@ struct ui_page_slot_table {
   const char* text[UI_PAGE_SLOTS];
 };
 
+// Pages hold at most this many elements (the refresh's update cursor is 8 bits); further
+// elements are neither built nor refreshed.
+constexpr uint16_t UI_PAGE_MAX_ELEMENTS = 255;
+
 // The tables of the last reading, written only by this module; a page slot beyond the
 // page count holds none.
 struct ui_config_state {

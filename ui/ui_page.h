@@ -12,10 +12,6 @@
 lv_obj_t* ui_page_screen();
 void ui_page_set_screen(lv_obj_t* screen);
 
-// Pages hold at most this many elements (the refresh's update cursor is 8 bits); further
-// elements are neither built nor refreshed.
-constexpr uint16_t UI_PAGE_MAX_ELEMENTS = 255;
-
 // Releases the button-matrix buffers of every page, loads ui_page_screen() when another
 // screen is active and deletes all its children.
 void ui_page_clear();

@@ -4,7 +4,6 @@
 #include "device/tick.h"
 #include "ui/ui_element.h"
 #include "ui/ui_access.h"
-#include "ui/ui_page.h"
 
 namespace {
 
