@@ -8,7 +8,6 @@
 #include "lvgl.h"
 #include "ui/ui_config.h"
 
-
 // A protected control's touch, held back by the code gate until the access code is
 // entered. Written only here: by ui_widget_request_code and ui_widget_drop_request.
 struct ui_pending_action {
