@@ -5,25 +5,31 @@
 
 #include "device/flash_store.h"
 
-lv_fs_drv_t lvport_fs_drv;
+namespace {
+
+lv_fs_drv_t fs_drv;  // drive P, prepared by lvport_fs_init
+
+}  // namespace
+
+lv_fs_drv_t* lvport_fs_driver() { return &fs_drv; }
 
 void lvport_fs_hw_init() {}
 
 void lvport_fs_init() {
   lvport_fs_hw_init();
   // Registered once per graphics start: a second registration would only add a list entry.
-  if (lv_fs_get_drv('P') == &lvport_fs_drv) return;
-  lv_fs_drv_init(&lvport_fs_drv);
-  lvport_fs_drv.letter = 'P';
-  lvport_fs_drv.cache_size = 0;
-  lvport_fs_drv.ready_cb = nullptr;
-  lvport_fs_drv.open_cb = lvport_fs_open;
-  lvport_fs_drv.close_cb = lvport_fs_close;
-  lvport_fs_drv.read_cb = lvport_fs_read;
-  lvport_fs_drv.write_cb = nullptr;
-  lvport_fs_drv.seek_cb = lvport_fs_seek;
-  lvport_fs_drv.tell_cb = lvport_fs_tell;
-  lv_fs_drv_register(&lvport_fs_drv);
+  if (lv_fs_get_drv('P') == &fs_drv) return;
+  lv_fs_drv_init(&fs_drv);
+  fs_drv.letter = 'P';
+  fs_drv.cache_size = 0;
+  fs_drv.ready_cb = nullptr;
+  fs_drv.open_cb = lvport_fs_open;
+  fs_drv.close_cb = lvport_fs_close;
+  fs_drv.read_cb = lvport_fs_read;
+  fs_drv.write_cb = nullptr;
+  fs_drv.seek_cb = lvport_fs_seek;
+  fs_drv.tell_cb = lvport_fs_tell;
+  lv_fs_drv_register(&fs_drv);
 }
 
 void* lvport_fs_open(lv_fs_drv_t*, const char* path, lv_fs_mode_t mode) {

@@ -15,7 +15,8 @@ struct lvport_fs_file {
   uint32_t fileSize;
 };
 
-extern lv_fs_drv_t lvport_fs_drv;
+// The driver of drive P.
+lv_fs_drv_t* lvport_fs_driver();
 
 // Prepares and registers the driver for letter 'P' (once per graphics start).
 void lvport_fs_init();

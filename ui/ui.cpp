@@ -6,9 +6,9 @@
 #include "device/registers.h"
 #include "device/tick.h"
 #include "ui/i18n.h"
+#include "ui/ui_access.h"
 #include "ui/ui_config.h"
 #include "ui/ui_element.h"
-#include "ui/ui_flow_state.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr ui_flow kFlowAtStart = {nullptr, 0, 0, UINT64_MAX, 0, 0, 0, 0, 0, -1, -1, nullptr};
+constexpr ui_flow kFlowAtStart = {nullptr, 0, 0, UINT64_MAX, 0, 0, 0, 0, 0, -1, -1, nullptr, 0, 0};
 ui_flow flow = kFlowAtStart;
 
 constexpr int32_t kDialogSeconds = 5;
@@ -43,11 +43,11 @@ enum : uint16_t {
 bool exists(lv_obj_t* dialog) { return dialog != nullptr && lv_obj_is_valid(dialog); }
 
 // Still waiting for the dialog to go or its countdown to run out.
-bool dialog_open(lv_obj_t* dialog) { return exists(dialog) && ui_dialog_countdown != 0; }
+bool dialog_open(lv_obj_t* dialog) { return exists(dialog) && flow.dialog_countdown != 0; }
 
 // Closes a dialog whose countdown ran out.
 void close_if_timed_out(lv_obj_t* dialog) {
-  if (ui_dialog_countdown == 0 && exists(dialog)) ui_input_dialog_close(dialog);
+  if (flow.dialog_countdown == 0 && exists(dialog)) ui_input_dialog_close(dialog);
 }
 
 // A page with an access code is shown only after its code was entered, however the page
@@ -55,10 +55,11 @@ void close_if_timed_out(lv_obj_t* dialog) {
 // screen or a dialog showed) is held back here as the refresh holds it back, the page
 // register going back to the page shown and the code being asked for.
 void hold_back_page_change() {
-  if (ui_page_count == 0 || flow.shown_page < 0) return;
-  int32_t requested = dev_holding_regs[HR_UI_PAGE] % ui_page_count;
+  const ui_config_state& cfg = ui_config_tables();
+  if (cfg.page_count == 0 || flow.shown_page < 0) return;
+  int32_t requested = dev_holding_regs[HR_UI_PAGE] % cfg.page_count;
   if (requested == flow.shown_page || requested == flow.granted_page) return;
-  const uint16_t* record = ui_page_records[requested];
+  const uint16_t* record = cfg.records[requested];
   uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
   if (code == 0) return;
   ui_page_refresh_hold_back(static_cast<uint16_t>(requested), code);
@@ -70,13 +71,14 @@ void build() {
   ui_page_clear();
   hold_back_page_change();
   flow.granted_page = -1;
-  uint32_t n = ui_page_count != 0 ? dev_holding_regs[HR_UI_PAGE] % ui_page_count : 0;
-  flow.shown_page = ui_page_count != 0 ? static_cast<int32_t>(n) : -1;
-  if (ui_page_count != 0 && ui_page_records[n] != nullptr && ui_config_element_count(n) != 0) {
+  const ui_config_state& cfg = ui_config_tables();
+  uint32_t n = cfg.page_count != 0 ? dev_holding_regs[HR_UI_PAGE] % cfg.page_count : 0;
+  flow.shown_page = cfg.page_count != 0 ? static_cast<int32_t>(n) : -1;
+  if (cfg.page_count != 0 && cfg.records[n] != nullptr && ui_config_element_count(n) != 0) {
     ui_page_build();
     flow.refresh_fn = ui_page_refresh;
-  } else if (ui_page_screen != nullptr) {
-    lv_obj_t* label = lv_label_create(ui_page_screen);
+  } else if (ui_page_screen() != nullptr) {
+    lv_obj_t* label = lv_label_create(ui_page_screen());
     if (label != nullptr) {
       lv_label_set_text(label, "No valid UI configuration!");
       lv_obj_center(label);
@@ -89,7 +91,7 @@ bool inactive() { return dev_tick_ms() > flow.inactivity_deadline; }
 
 void open_code_dialog() {
   ui_input_dialog_reset_code();
-  ui_dialog_countdown = kDialogSeconds;
+  flow.dialog_countdown = kDialogSeconds;
   flow.code_dialog = ui_input_dialog_create(nullptr, i18n_get_text("Enter password"), ui_input_dialog_password_entered,
                                             true, "", 9, UI_INPUT_CODE);
   if (flow.code_dialog != nullptr) lv_obj_center(flow.code_dialog);
@@ -130,7 +132,7 @@ void complete_code_request() {
     }
     const ui_pending_action& touch = ui_widget_pending();
     if (touch.waiting && entered == touch.code) {
-      ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
+      ui_access_set_unlock(dev_holding_regs[HR_UNLOCK_GRACE_S]);
       lv_obj_t* target = touch.target;
       ui_widget* w = touch.widget;
       if (target != nullptr && w != nullptr && lv_obj_is_valid(target)) {
@@ -141,7 +143,7 @@ void complete_code_request() {
   }
   ui_widget_drop_request();
   ui_page_refresh_drop_page_request();
-  ui_dialog_countdown = 0;
+  flow.dialog_countdown = 0;
 }
 
 // The date (kind 2) or time (kind 3) dialog of the settings.
@@ -179,7 +181,7 @@ bool is_transient_screen(lv_obj_t* scr) {
 lv_obj_t* page_screen_for_start() {
   lv_obj_t* act = lv_scr_act();
   if (!is_transient_screen(act)) return act;
-  lv_obj_t* page = ui_page_screen;
+  lv_obj_t* page = ui_page_screen();
   if (page == nullptr || !lv_obj_is_valid(page) || lv_obj_get_parent(page) != nullptr || is_transient_screen(page)) {
     page = lv_obj_create(nullptr);
   }
@@ -196,13 +198,13 @@ void drop_display_objects() {
   flow.shown_page = -1;
   flow.granted_page = -1;
   ui_page_refresh_drop_page_request();
-  ui_required_code = {0};
+  ui_access_set_required({0});
   if (lv_is_initialized()) {
     for (lv_obj_t* d : {flow.code_dialog, ui_input_dialog_state().value_dialog}) {
       if (exists(d) && lv_obj_check_type(d, &lv_msgbox_class)) ui_input_dialog_close(d);
     }
     // The page screen of a graphics start that has ended since is gone.
-    if (ui_page_screen != nullptr && !lv_obj_is_valid(ui_page_screen)) ui_page_screen = nullptr;
+    if (ui_page_screen() != nullptr && !lv_obj_is_valid(ui_page_screen())) ui_page_set_screen(nullptr);
     ui_page_clear();
     // A press held now reaches nothing until it is released.
     lv_indev_reset(nullptr, nullptr);
@@ -222,27 +224,42 @@ void ui_set_refresh(ui_refresh_fn_t fn) { flow.refresh_fn = fn; }
 
 void ui_request_settings() { flow.settings_request = 1; }
 
+void ui_config_free() {
+  flow.refresh_fn = nullptr;
+  ui_config_release();
+}
+
 void ui_reset_flow_for_test() { flow = kFlowAtStart; }
+
+void ui_set_countdowns_for_test(int32_t dialog_s, int32_t settings_s) {
+  flow.dialog_countdown = dialog_s;
+  flow.settings_countdown = settings_s;
+}
+
+bool ui_register_locked(uint32_t index) {
+  const ui_register_lock& lock = ui_widget_register_lock();
+  return lock.countdown_ms != 0 && index == lock.reg;
+}
 
 void ui_init() {
   flow.refresh_fn = nullptr;  // the snapshot is a fixed copy of HR[0..499]: nothing to link
   drop_display_objects();
   ui_config_release_tables();
 
-  ui_page_screen = page_screen_for_start();
-  if (ui_page_screen != nullptr) {
-    lv_obj_clear_flag(ui_page_screen, LV_OBJ_FLAG_SCROLLABLE);
-    lv_obj_remove_event_cb(ui_page_screen, ui_screen_gesture);  // once per screen
-    lv_obj_add_event_cb(ui_page_screen, ui_screen_gesture, LV_EVENT_GESTURE, nullptr);
+  ui_page_set_screen(page_screen_for_start());
+  if (ui_page_screen() != nullptr) {
+    lv_obj_clear_flag(ui_page_screen(), LV_OBJ_FLAG_SCROLLABLE);
+    lv_obj_remove_event_cb(ui_page_screen(), ui_screen_gesture);  // once per screen
+    lv_obj_add_event_cb(ui_page_screen(), ui_screen_gesture, LV_EVENT_GESTURE, nullptr);
   }
-  if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]) && ui_page_screen != nullptr) {
-    lv_obj_set_style_bg_color(ui_page_screen, ui_element_color(dev_holding_regs[HR_SCREEN_COLOR]),
+  if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]) && ui_page_screen() != nullptr) {
+    lv_obj_set_style_bg_color(ui_page_screen(), ui_element_color(dev_holding_regs[HR_SCREEN_COLOR]),
                               LV_PART_MAIN | LV_STATE_DEFAULT);
   }
 
-  ui_unlock_countdown = 0;
-  ui_dialog_countdown = 0;
-  ui_settings_countdown = 0;
+  ui_access_set_unlock(0);
+  flow.dialog_countdown = 0;
+  flow.settings_countdown = 0;
   flow.settings_request = 0;
   ui_page_refresh_take_rebuild();
   ui_widget_drop_request();
@@ -301,18 +318,18 @@ int ui_thread(uint16_t* lc) {
         }
         if (ui_input_dialog_state().value_request) {
           ui_input_dialog_take_value_request();
-          ui_dialog_countdown = kDialogSeconds;
+          flow.dialog_countdown = kDialogSeconds;
           *lc = kValueDialog;
           break;
         }
         uiset_common_screen_create();
         load(uiset_get_state().common_screen);
-        ui_settings_countdown = kSettingsSeconds;
+        flow.settings_countdown = kSettingsSeconds;
         *lc = kSettings;
         break;
 
       case kStandby:
-        if (lv_scr_act() != ui_page_screen) return 0;
+        if (lv_scr_act() != ui_page_screen()) return 0;
         build();
         *lc = kWaitEvent;
         break;
@@ -333,10 +350,10 @@ int ui_thread(uint16_t* lc) {
         break;
 
       case kSettings: {
-        bool on_page = lv_scr_act() == ui_page_screen;
+        bool on_page = lv_scr_act() == ui_page_screen();
         const uiset_state& settings = uiset_get_state();
         if (!on_page && !settings.code_request && !settings.entry_request && !settings.screen_changed &&
-            ui_settings_countdown != 0) {
+            flow.settings_countdown != 0) {
           return 0;
         }
         if (settings.screen_changed) {
@@ -348,22 +365,22 @@ int ui_thread(uint16_t* lc) {
         if (settings.code_request) {
           uiset_take_requests(UISET_REQUEST_CODE);
           if (dev_holding_regs[HR_ACCESS_CODE] == 0) break;  // nothing is protected: no dialog
-          ui_dialog_countdown = kDialogSeconds;
-          ui_required_code.settings = dev_holding_regs[HR_ACCESS_CODE];
+          flow.dialog_countdown = kDialogSeconds;
+          ui_access_set_required({dev_holding_regs[HR_ACCESS_CODE]});
           open_code_dialog();
           *lc = kSettingsCode;
           break;
         }
         if (settings.entry_request) {
-          ui_dialog_countdown = kDialogSeconds;
+          flow.dialog_countdown = kDialogSeconds;
           uint8_t kind = settings.entry_kind;
           uiset_take_requests(UISET_REQUEST_ENTRY);
           open_entry_dialog(kind);
           *lc = kSettingsEntry;
           break;
         }
-        if (ui_settings_countdown == 0) load(ui_page_screen);
-        ui_dialog_countdown = 0;
+        if (flow.settings_countdown == 0) load(ui_page_screen());
+        flow.dialog_countdown = 0;
         uiset_take_requests(UISET_REQUEST_CODE);
         flow.settings_request = 0;
         *lc = kSettingsEnd;
@@ -374,10 +391,10 @@ int ui_thread(uint16_t* lc) {
         if (dialog_open(flow.code_dialog)) return 0;
         close_if_timed_out(flow.code_dialog);
         if (ui_input_dialog_state().code_accepted &&
-            ui_input_dialog_state().entered_code == ui_required_code.settings) {
-          ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
+            ui_input_dialog_state().entered_code == ui_access().required.settings) {
+          ui_access_set_unlock(dev_holding_regs[HR_UNLOCK_GRACE_S]);
         }
-        ui_required_code.settings = 0;
+        ui_access_set_required({0});
         *lc = kSettings;
         break;
 
@@ -407,9 +424,9 @@ int ui_timer_thread(uint16_t* lc) {
   }
   if (now > flow.timer_next_1s) {
     flow.timer_next_1s = now + 1000;
-    if (ui_unlock_countdown != 0) --ui_unlock_countdown;
-    if (ui_dialog_countdown != 0) --ui_dialog_countdown;
-    if (ui_settings_countdown != 0) --ui_settings_countdown;
+    if (ui_access().unlock_countdown != 0) ui_access_set_unlock(ui_access().unlock_countdown - 1);
+    if (flow.dialog_countdown != 0) --flow.dialog_countdown;
+    if (flow.settings_countdown != 0) --flow.settings_countdown;
   }
   if (flow.refresh_fn != nullptr) flow.refresh_fn();
   *lc = 1;
@@ -419,9 +436,9 @@ int ui_timer_thread(uint16_t* lc) {
 void ui_on_touch(uint32_t pressed) {
   if (pressed != 0) {
     flow.inactivity_deadline = dev_tick_ms() + dev_holding_regs[HR_INACTIVITY_S] * 1000ull;
-    if (ui_unlock_countdown != 0) ui_unlock_countdown = dev_holding_regs[HR_UNLOCK_GRACE_S];
-    if (ui_settings_countdown != 0) ui_settings_countdown = kSettingsSeconds;
-    if (ui_dialog_countdown != 0) ui_dialog_countdown = kDialogSeconds;
+    if (ui_access().unlock_countdown != 0) ui_access_set_unlock(dev_holding_regs[HR_UNLOCK_GRACE_S]);
+    if (flow.settings_countdown != 0) flow.settings_countdown = kSettingsSeconds;
+    if (flow.dialog_countdown != 0) flow.dialog_countdown = kDialogSeconds;
   }
   if (dev_holding_regs[HR_INACTIVITY_S] == 0) flow.inactivity_deadline = UINT64_MAX;
 }
@@ -431,15 +448,16 @@ void ui_screen_gesture(lv_event_t* e) {
   lv_indev_t* indev = lv_indev_get_act();
   if (indev == nullptr) return;
   bool paging = (dev_holding_regs[HR_SWIPE_PAGING] & 1u) != 0;
+  int32_t pages = ui_config_tables().page_count;
   switch (lv_indev_get_gesture_dir(indev)) {
     case LV_DIR_LEFT:
-      if (paging && static_cast<int32_t>(dev_holding_regs[HR_UI_PAGE]) < static_cast<int32_t>(ui_page_count) - 1) {
+      if (paging && static_cast<int32_t>(dev_holding_regs[HR_UI_PAGE]) < pages - 1) {
         ++dev_holding_regs[HR_UI_PAGE];
         lv_indev_wait_release(indev);  // the rest of the drag must not press the new page
       }
       break;
     case LV_DIR_RIGHT:
-      if (paging && ui_page_count != 0 && dev_holding_regs[HR_UI_PAGE] > 0) {
+      if (paging && pages != 0 && dev_holding_regs[HR_UI_PAGE] > 0) {
         --dev_holding_regs[HR_UI_PAGE];
         lv_indev_wait_release(indev);
       }

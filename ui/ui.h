@@ -25,6 +25,8 @@ struct ui_flow {
   int32_t shown_page;            // the page built last; -1 when none was since the start
   int32_t granted_page;          // the page whose code was entered, which the next build shows
   lv_obj_t* code_dialog;         // the open password, date or time dialog
+  int32_t dialog_countdown;      // seconds before the open dialog is closed; 0 = not counting
+  int32_t settings_countdown;    // seconds before the settings screens give way to the pages; 0 = not counting
 };
 const ui_flow& ui_get_flow();
 
@@ -34,6 +36,8 @@ void ui_set_refresh(ui_refresh_fn_t fn);
 void ui_request_settings();
 // Puts the flow back to its state before the first start (the tests' fresh device).
 void ui_reset_flow_for_test();
+// Forces the dialog and settings countdowns (seconds).
+void ui_set_countdowns_for_test(int32_t dialog_s, int32_t settings_s);
 
 // Prepares the page screen, the configuration tables, the language and the tasks; what an
 // earlier start made goes first, as at ui_close.
@@ -41,6 +45,8 @@ void ui_init();
 // Device close: deletes the page's widgets and the dialogs, drops the requests waiting for
 // a code, lets a press held now reach nothing until its release, then releases the tables.
 void ui_close();
+// Stops the page refresh, releases the tables of all pages and sets the page count to 0.
+void ui_config_free();
 // Runs ui_thread, then ui_timer_thread.
 void ui_task();
 // Screen flow; returns 0 while waiting, 1 when it yielded.
@@ -51,5 +57,5 @@ int ui_timer_thread(uint16_t* lc);
 void ui_on_touch(uint32_t pressed);
 // True while the register lock shields holding register `index` from the host's single writes.
 bool ui_register_locked(uint32_t index);
-// LV_EVENT_GESTURE of ui_page_screen: swipe paging, three downward swipes for the settings.
+// LV_EVENT_GESTURE of ui_page_screen(): swipe paging, three downward swipes for the settings.
 void ui_screen_gesture(lv_event_t* e);

@@ -48,7 +48,7 @@ constexpr ui_attr_rule kAttrs[] = {
     {UI_ATTR_CAPTION, true, Items},
 };
 
-void AddEvents(ui_widget* w) { lv_obj_add_event_cb(w->obj, ui_btnmatrix_event, LV_EVENT_VALUE_CHANGED, w); }
+void AddEvents(ui_widget* w, lv_event_cb_t) { lv_obj_add_event_cb(w->obj, ui_btnmatrix_event, LV_EVENT_VALUE_CHANGED, w); }
 
 void Build(ui_widget* w) {
   const uint16_t* e = w->element;

@@ -53,13 +53,13 @@ constexpr ui_attr_rule kAttrs[] = {
     {UI_ATTR_ON_CAPTION, true, OnCaption},
 };
 
-void AddEvents(ui_widget* w) {
-  lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_SHORT_CLICKED, w);
-  lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_PRESSED, w);
-  lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_RELEASED, w);
+void AddEvents(ui_widget* w, lv_event_cb_t touch) {
+  lv_obj_add_event_cb(w->obj, touch, LV_EVENT_SHORT_CLICKED, w);
+  lv_obj_add_event_cb(w->obj, touch, LV_EVENT_PRESSED, w);
+  lv_obj_add_event_cb(w->obj, touch, LV_EVENT_RELEASED, w);
   if (dev_holding_regs[HR_LONG_PRESS_MS] != 0) {
-    lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_LONG_PRESSED, w);
-    lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_LONG_PRESSED_REPEAT, w);
+    lv_obj_add_event_cb(w->obj, touch, LV_EVENT_LONG_PRESSED, w);
+    lv_obj_add_event_cb(w->obj, touch, LV_EVENT_LONG_PRESSED_REPEAT, w);
   }
 }
 

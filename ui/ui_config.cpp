@@ -2,16 +2,11 @@
 
 #include "device/register_words.h"
 #include "device/registers.h"
-#include "ui/ui.h"
 #include "ui/ui_element.h"
 
-uint16_t ui_page_count;
-uint16_t* ui_page_records[UI_MAX_PAGES];
-ui_page_slot_table* ui_page_attrs[UI_MAX_PAGES];
-uint16_t** ui_page_elements[UI_MAX_PAGES];
-ui_widget* ui_page_widgets[UI_MAX_PAGES];
-
 namespace {
+
+ui_config_state tables;
 
 // What the last reading found: each page's element count, and the words it covered.
 uint16_t element_counts[UI_MAX_PAGES];
@@ -63,16 +58,16 @@ bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
     if (fixed < 1) return false;  // no access-code word
     i += 4 + fixed;
     if (i > end) return false;
-    ui_page_records[k] = record;
+    tables.records[k] = record;
     element_counts[k] = static_cast<uint16_t>(elements);
 
     auto* widgets = static_cast<ui_widget*>(lv_mem_alloc(elements * sizeof(ui_widget)));
     if (widgets == nullptr) return false;
-    ui_page_widgets[k] = widgets;
+    tables.widgets[k] = widgets;
     if (elements != 0) lv_memset_00(widgets, elements * sizeof(ui_widget));
     auto* slots = static_cast<ui_page_slot_table*>(lv_mem_alloc(sizeof(ui_page_slot_table)));
     if (slots == nullptr) return false;
-    ui_page_attrs[k] = slots;
+    tables.attrs[k] = slots;
     for (const char*& text : slots->text) text = nullptr;
 
     if (!WalkAttrs(config, &i, end, attrs, 0, slots)) return false;
@@ -80,7 +75,7 @@ bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
     if (elements == 0) continue;
     auto* positions = static_cast<uint16_t**>(lv_mem_alloc(elements * sizeof(uint16_t*)));
     if (positions == nullptr) return false;
-    ui_page_elements[k] = positions;
+    tables.elements[k] = positions;
     for (uint32_t j = 0; j < elements; ++j) positions[j] = nullptr;
 
     for (uint32_t j = 0; j < elements; ++j) {
@@ -109,7 +104,7 @@ int ui_config_slot_of(uint8_t id) {
 
 bool ui_config_parse(uint16_t* config) {
   ui_config_release_tables();
-  ui_page_count = 0;
+  tables.page_count = 0;
   if (config == nullptr) return false;
   uint32_t words = config[0];
   if (words == 0 || words > UI_CONFIG_MAX_WORDS) return false;
@@ -119,7 +114,7 @@ bool ui_config_parse(uint16_t* config) {
     ui_config_release_tables();
     return false;
   }
-  ui_page_count = static_cast<uint16_t>(pages);
+  tables.page_count = static_cast<uint16_t>(pages);
   config_begin = config;
   config_end = config + words + 1;
   return true;
@@ -130,28 +125,29 @@ void ui_config_release_tables() {
   bool pool = lv_is_initialized();
   for (uint32_t k = 0; k < UI_MAX_PAGES; ++k) {
     if (pool) {
-      lv_mem_free(ui_page_attrs[k]);
-      lv_mem_free(ui_page_elements[k]);
-      lv_mem_free(ui_page_widgets[k]);
+      lv_mem_free(tables.attrs[k]);
+      lv_mem_free(tables.elements[k]);
+      lv_mem_free(tables.widgets[k]);
     }
-    ui_page_records[k] = nullptr;
+    tables.records[k] = nullptr;
     element_counts[k] = 0;
-    ui_page_attrs[k] = nullptr;
-    ui_page_elements[k] = nullptr;
-    ui_page_widgets[k] = nullptr;
+    tables.attrs[k] = nullptr;
+    tables.elements[k] = nullptr;
+    tables.widgets[k] = nullptr;
   }
   config_begin = nullptr;
   config_end = nullptr;
 }
 
-void ui_config_free() {
-  ui_set_refresh(nullptr);
+const ui_config_state& ui_config_tables() { return tables; }
+
+void ui_config_release() {
   ui_config_release_tables();
-  ui_page_count = 0;
+  tables.page_count = 0;
 }
 
 uint16_t ui_config_element_count(uint32_t page) {
-  if (page >= UI_MAX_PAGES || ui_page_records[page] == nullptr) return 0;
+  if (page >= UI_MAX_PAGES || tables.records[page] == nullptr) return 0;
   return element_counts[page];
 }
 
@@ -161,8 +157,8 @@ uint32_t ui_config_words_left(const uint16_t* p) {
 }
 
 uint16_t ui_config_current_page() {
-  if (ui_page_count == 0) return 0;
-  return static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % ui_page_count);
+  if (tables.page_count == 0) return 0;
+  return static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % tables.page_count);
 }
 
 uint16_t ui_packed_text_copy(char* out, const uint16_t* words, uint16_t max_words) {

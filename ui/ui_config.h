@@ -168,11 +168,20 @@ struct ui_page_slot_table {
   const char* text[UI_PAGE_SLOTS];
 };
 
-extern uint16_t ui_page_count;
-extern uint16_t* ui_page_records[UI_MAX_PAGES];
-extern ui_page_slot_table* ui_page_attrs[UI_MAX_PAGES];
-extern uint16_t** ui_page_elements[UI_MAX_PAGES];  // absent when the page has no elements
-extern ui_widget* ui_page_widgets[UI_MAX_PAGES];
+// Pages hold at most this many elements (the refresh's update cursor is 8 bits); further
+// elements are neither built nor refreshed.
+constexpr uint16_t UI_PAGE_MAX_ELEMENTS = 255;
+
+// The tables of the last reading, written only by this module; a page slot beyond the
+// page count holds none.
+struct ui_config_state {
+  uint16_t page_count;                      // pages read; 0 = none
+  uint16_t* records[UI_MAX_PAGES];          // each page's record in the registers
+  ui_page_slot_table* attrs[UI_MAX_PAGES];  // its text slots
+  uint16_t** elements[UI_MAX_PAGES];        // its element records; absent without elements
+  ui_widget* widgets[UI_MAX_PAGES];         // its widgets' runtime records, one per element
+};
+const ui_config_state& ui_config_tables();
 
 // Reads the configuration whose count word W is at `config` (HR[550]) into the tables,
 // releasing the tables it held before. True when it holds at least one page. A block that
@@ -182,8 +191,8 @@ extern ui_widget* ui_page_widgets[UI_MAX_PAGES];
 // ending zero where the type reads them) or whose tables do not fit into the memory pool
 // leaves no tables and a page count of 0, and gives false.
 bool ui_config_parse(uint16_t* config);
-// Stops the page refresh, releases the tables of all pages and sets the page count to 0.
-void ui_config_free();
+// Releases the tables of all pages and sets the page count to 0.
+void ui_config_release();
 // Releases the tables of all 20 page slots (the page count is left as it is).
 void ui_config_release_tables();
 

@@ -37,6 +37,15 @@ const ui_attr_rule* ui_element_attr_rule(uint16_t type, uint8_t id) {
   return nullptr;
 }
 
+void ui_element_event(lv_event_t* e) {
+  auto* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
+  if (w == nullptr || w->element == nullptr || w->obj == nullptr) return;
+  const ui_element_class* cls = ui_element_class_of(w->element[UI_EL_TYPE]);
+  // Button matrices and value fields have handlers of their own.
+  if (cls == nullptr || cls->event == nullptr) return;
+  cls->event(w, lv_event_get_code(e));
+}
+
 bool ui_element_is_built(const ui_widget& w, const uint16_t* element) {
   if (w.obj == nullptr || w.element != element) return false;
   const ui_element_class* cls = ui_element_class_of(element[UI_EL_TYPE]);

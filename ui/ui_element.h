@@ -31,8 +31,9 @@ struct ui_element_class {
   size_t attr_count;
   // Fixed words (e4 ..) the kind reads up to its highest word.
   uint32_t (*fixed_words)(const uint16_t* element, uint32_t fixed);
-  // Registers the event handlers on w->obj, each with w as user data; may be none.
-  void (*add_events)(ui_widget* w);
+  // Registers the event handlers on w->obj, each with w as user data; `touch` is the
+  // handler that hands a touch on to `event`. May be none.
+  void (*add_events)(ui_widget* w, lv_event_cb_t touch);
   // After creation, placing and the handlers: defaults, attributes, the current value and
   // the register words the refresh watches.
   void (*build)(ui_widget* w);
@@ -40,7 +41,7 @@ struct ui_element_class {
   void (*detect)(ui_widget* w, uint64_t now);
   // Update phase: shows the current value of a dirty widget.
   void (*update)(ui_widget* w);
-  // A touch on the widget, for the kinds whose handler is ui_widget_event; may be none.
+  // A touch on the widget, for the kinds whose handler is ui_element_event; may be none.
   void (*event)(ui_widget* w, lv_event_code_t code);
 };
 
@@ -52,6 +53,9 @@ const ui_element_class* ui_element_class_of(uint16_t type);
 bool ui_element_has_widget(uint16_t type);
 // The rule of attribute `id` for element type `type`, or none when the type skips it.
 const ui_attr_rule* ui_element_attr_rule(uint16_t type, uint8_t id);
+// Handler of buttons, sliders and switches (user data = the widget record): passes the
+// touch to the event of its element's class.
+void ui_element_event(lv_event_t* e);
 // Whether w has a widget that its element's class makes (an element type rewritten in the
 // registers since the build does not reach a widget of another kind).
 bool ui_element_is_built(const ui_widget& w, const uint16_t* element);

@@ -4,9 +4,9 @@
 
 #include "device/c_locale.h"
 #include "device/registers.h"
-#include "ui/ui_config.h"
-#include "ui/ui_flow_state.h"
 #include "ui/i18n.h"
+#include "ui/ui_access.h"
+#include "ui/ui_config.h"
 #include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 
@@ -22,12 +22,15 @@ static constexpr lv_coord_t kKeypadHeight = 200;
 
 static ui_input_state state = {nullptr, nullptr, 0, 0, 0};
 
-const char* ui_input_dialog_keypad_map[16] = {
+// The graphics library takes the map through a non-const pointer and never writes it.
+static const char* keypad_map[16] = {
     "1", "2", "3", "\n",
     "4", "5", "6", "\n",
     "7", "8", "9", "\n",
     LV_SYMBOL_BACKSPACE, "0", LV_SYMBOL_NEW_LINE, "",
 };
+
+const char** ui_input_dialog_keypad_map() { return keypad_map; }
 
 static ui_input_dialog* as_dialog(lv_obj_t* obj) { return reinterpret_cast<ui_input_dialog*>(obj); }
 
@@ -91,7 +94,7 @@ static bool build_dialog(lv_obj_t* obj, const char* title, lv_event_cb_t ready_c
   lv_obj_align(keypad, LV_ALIGN_BOTTOM_MID, 0, -10);
   if (lv_obj_add_event_cb(keypad, ui_input_dialog_keypad_cb, LV_EVENT_VALUE_CHANGED, ta) == nullptr) return false;
   lv_obj_clear_flag(keypad, LV_OBJ_FLAG_CLICK_FOCUSABLE);
-  lv_btnmatrix_set_map(keypad, ui_input_dialog_keypad_map);
+  lv_btnmatrix_set_map(keypad, keypad_map);
   lv_obj_set_user_data(keypad, obj);
   return true;
 }
@@ -313,7 +316,7 @@ void ui_input_dialog_password_entered(lv_event_t* e) {
   const ui_page_request& page = ui_page_refresh_request();
   const ui_pending_action& touch = ui_widget_pending();
   if (n != 0 && ((page.waiting && n == page.code) || (touch.waiting && n == touch.code) ||
-                 n == ui_required_code.settings)) {
+                 n == ui_access().required.settings)) {
     state.code_accepted = 1;
     state.entered_code = static_cast<uint16_t>(n);
     ui_input_dialog_close(dialog);

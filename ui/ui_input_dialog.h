@@ -50,7 +50,7 @@ void ui_input_dialog_forget_value();
 void ui_input_dialog_reset_code();
 
 // Twelve keys in four rows: 1 2 3 / 4 5 6 / 7 8 9 / backspace 0 new line.
-extern const char* ui_input_dialog_keypad_map[16];
+const char** ui_input_dialog_keypad_map();
 
 // A dialog on `parent`, or, for none, modal on its own backdrop on the top layer. The
 // ready callback gets LV_EVENT_READY of the text area with the dialog as user data. In the
@@ -74,7 +74,7 @@ void ui_input_dialog_keypad_cb(lv_event_t* e);
 
 // Ready callbacks (user data = the dialog). A valid entry closes the dialog; an invalid
 // one shows "Wrong format!" ("Wrong!" for the code) as the title. The code is valid when it
-// is the code of a waiting request (ui_required_code); 0 and the empty entry never are.
+// is the code of a waiting request (ui_access().required); 0 and the empty entry never are.
 void ui_input_dialog_value_entered(lv_event_t* e);
 void ui_input_dialog_password_entered(lv_event_t* e);
 void ui_input_dialog_date_entered(lv_event_t* e);

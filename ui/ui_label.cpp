@@ -122,7 +122,7 @@ bool NumberText(const ui_widget* w, LabelText* t) {
 int PageOf(const ui_widget* w) {
   auto at = reinterpret_cast<uintptr_t>(w);
   for (uint32_t k = 0; k < UI_MAX_PAGES; ++k) {
-    auto first = reinterpret_cast<uintptr_t>(ui_page_widgets[k]);
+    auto first = reinterpret_cast<uintptr_t>(ui_config_tables().widgets[k]);
     if (first == 0) continue;
     if (at >= first && at < first + ui_config_element_count(k) * sizeof(ui_widget)) return static_cast<int>(k);
   }
@@ -135,8 +135,8 @@ const char* TextListEntry(const ui_widget* w) {
   if (at > 3u + e[UI_EL_FIXED_COUNT]) return nullptr;  // the list lies beyond the fixed words
   uint16_t slot = e[at];
   int page = PageOf(w);
-  if (slot >= UI_PAGE_SLOTS || page < 0 || ui_page_attrs[page] == nullptr) return nullptr;
-  return ui_page_attrs[page]->text[slot];
+  if (slot >= UI_PAGE_SLOTS || page < 0 || ui_config_tables().attrs[page] == nullptr) return nullptr;
+  return ui_config_tables().attrs[page]->text[slot];
 }
 
 // User text n (1..20) of HR_USER_TEXTS.

@@ -8,16 +8,13 @@
 #include "lvgl.h"
 #include "ui/ui_config.h"
 
-// The screen on which configured pages are built (set by the page flow).
-extern lv_obj_t* ui_page_screen;
+// The screen on which configured pages are built, and its setter (called by the page flow).
+lv_obj_t* ui_page_screen();
+void ui_page_set_screen(lv_obj_t* screen);
 
-// Pages hold at most this many elements (the refresh's update cursor is 8 bits); further
-// elements are neither built nor refreshed.
-constexpr uint16_t UI_PAGE_MAX_ELEMENTS = 255;
-
-// Releases the button-matrix buffers of every page, loads ui_page_screen when another
+// Releases the button-matrix buffers of every page, loads ui_page_screen() when another
 // screen is active and deletes all its children.
 void ui_page_clear();
-// Builds the current page (HR_UI_PAGE modulo the page count) on ui_page_screen, then copies
+// Builds the current page (HR_UI_PAGE modulo the page count) on ui_page_screen(), then copies
 // HR[0..499] into the snapshot and resets the refresh so that it starts with detection.
 void ui_page_build();

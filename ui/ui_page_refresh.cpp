@@ -34,8 +34,8 @@ void Remember(const ui_binding& b) {
 // The widgets of the current page that the refresh looks at, or 0.
 uint16_t CurrentWidgets(uint16_t** elements_out[], ui_widget** widgets_out) {
   uint16_t page = ui_config_current_page();
-  *elements_out = ui_page_elements[page];
-  *widgets_out = ui_page_widgets[page];
+  *elements_out = ui_config_tables().elements[page];
+  *widgets_out = ui_config_tables().widgets[page];
   if (*elements_out == nullptr || *widgets_out == nullptr) return 0;
   uint16_t count = ui_config_element_count(page);
   return count > UI_PAGE_MAX_ELEMENTS ? UI_PAGE_MAX_ELEMENTS : count;
@@ -112,12 +112,13 @@ void ui_page_refresh_reset() {
 }
 
 void ui_page_refresh() {
-  if (ui_page_count == 0) return;
+  const ui_config_state& cfg = ui_config_tables();
+  if (cfg.page_count == 0) return;
   uint64_t now = dev_tick_ms();
-  dev_holding_regs[HR_UI_PAGE] = static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % ui_page_count);
+  dev_holding_regs[HR_UI_PAGE] = static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % cfg.page_count);
   uint16_t requested = dev_holding_regs[HR_UI_PAGE];
-  if (requested != refresh.snapshot[HR_UI_PAGE] % ui_page_count) {
-    const uint16_t* record = ui_page_records[requested];
+  if (requested != refresh.snapshot[HR_UI_PAGE] % cfg.page_count) {
+    const uint16_t* record = cfg.records[requested];
     uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
     if (code == 0) {
       request.rebuild = 1;

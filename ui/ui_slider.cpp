@@ -16,7 +16,7 @@ constexpr ui_attr_rule kAttrs[] = {
     {UI_ATTR_KNOB_COLOR, false, ui_element_attr_knob_color},
 };
 
-void AddEvents(ui_widget* w) { lv_obj_add_event_cb(w->obj, ui_widget_event, LV_EVENT_VALUE_CHANGED, w); }
+void AddEvents(ui_widget* w, lv_event_cb_t touch) { lv_obj_add_event_cb(w->obj, touch, LV_EVENT_VALUE_CHANGED, w); }
 
 void Build(ui_widget* w) {
   const uint16_t* e = w->element;

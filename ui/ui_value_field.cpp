@@ -5,7 +5,6 @@
 #include "device/c_locale.h"
 #include "device/registers.h"
 #include "ui/i18n.h"
-#include "ui/ui_flow_state.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_widget.h"
 
@@ -22,7 +21,7 @@ constexpr ui_attr_rule kAttrs[] = {
     {UI_ATTR_PADDING, false, ui_element_attr_padding},
 };
 
-void AddEvents(ui_widget* w) { lv_obj_add_event_cb(w->obj, ui_value_field_clicked, LV_EVENT_CLICKED, w); }
+void AddEvents(ui_widget* w, lv_event_cb_t) { lv_obj_add_event_cb(w->obj, ui_value_field_clicked, LV_EVENT_CLICKED, w); }
 
 void Build(ui_widget* w) {
   const uint16_t* e = w->element;

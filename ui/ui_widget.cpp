@@ -3,21 +3,25 @@
 #include "device/registers.h"
 #include "device/tick.h"
 #include "ui/ui_element.h"
-#include "ui/ui_flow_state.h"
-#include "ui/ui_page.h"
+#include "ui/ui_access.h"
 
 namespace {
 
 constexpr uint32_t kProtectWords = 7;  // 100 user variables, 16 per word
 
 ui_pending_action pending = {0, 0, nullptr, nullptr};
+ui_register_lock lock = {0xFFFFFFFFu, 0};
 
 }  // namespace
 
 const ui_pending_action& ui_widget_pending() { return pending; }
 
+const ui_register_lock& ui_widget_register_lock() { return lock; }
+
+void ui_widget_set_lock_for_test(uint32_t reg, int32_t countdown_ms) { lock = {reg, countdown_ms}; }
+
 bool ui_widget_gated(const uint16_t* element) {
-  return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_unlock_countdown == 0 &&
+  return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_access().unlock_countdown == 0 &&
          ui_widget_is_protected(element[UI_EL_VAR]);
 }
 
@@ -28,15 +32,15 @@ void ui_widget_drop_request() { pending = {0, 0, nullptr, nullptr}; }
 void ui_widget_write(const uint16_t* element, int32_t v) { *ui_element_var(element) = static_cast<uint16_t>(v); }
 
 void ui_widget_lock(const uint16_t* element) {
-  ui_locked_reg = element[UI_EL_VAR];
-  ui_lock_countdown_ms = dev_holding_regs[HR_REG_LOCK_MS];
+  lock.reg = element[UI_EL_VAR];
+  lock.countdown_ms = dev_holding_regs[HR_REG_LOCK_MS];
 }
 
 void ui_widget_lock_step() {
-  if (ui_lock_countdown_ms != 0) {
-    ui_lock_countdown_ms = ui_lock_countdown_ms > 100 ? ui_lock_countdown_ms - 100 : 0;
+  if (lock.countdown_ms != 0) {
+    lock.countdown_ms = lock.countdown_ms > 100 ? lock.countdown_ms - 100 : 0;
   } else {
-    ui_locked_reg = 0xFFFFFFFFu;
+    lock.reg = 0xFFFFFFFFu;
   }
 }
 
@@ -47,10 +51,10 @@ bool ui_widget_is_protected(uint32_t n) {
 }
 
 void ui_widget_show_popup_labels(uint16_t n) {
-  if (ui_page_count == 0) return;
+  if (ui_config_tables().page_count == 0) return;
   uint16_t page = ui_config_current_page();
-  ui_widget* widgets = ui_page_widgets[page];
-  uint16_t** elements = ui_page_elements[page];
+  ui_widget* widgets = ui_config_tables().widgets[page];
+  uint16_t** elements = ui_config_tables().elements[page];
   if (widgets == nullptr || elements == nullptr) return;
   uint32_t count = ui_config_element_count(page);
   if (count > UI_PAGE_MAX_ELEMENTS) count = UI_PAGE_MAX_ELEMENTS;
@@ -65,13 +69,4 @@ void ui_widget_show_popup_labels(uint16_t n) {
     if (w.popup_deadline == 0) lv_obj_clear_flag(w.obj, LV_OBJ_FLAG_HIDDEN);
     w.popup_deadline = now + time;
   }
-}
-
-void ui_widget_event(lv_event_t* e) {
-  auto* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
-  if (w == nullptr || w->element == nullptr || w->obj == nullptr) return;
-  const ui_element_class* cls = ui_element_class_of(w->element[UI_EL_TYPE]);
-  // Button matrices and value fields have handlers of their own.
-  if (cls == nullptr || cls->event == nullptr) return;
-  cls->event(w, lv_event_get_code(e));
 }

@@ -8,9 +8,6 @@
 #include "lvgl.h"
 #include "ui/ui_config.h"
 
-// Handler of buttons, sliders and switches; user data = the widget record.
-void ui_widget_event(lv_event_t* e);
-
 // A protected control's touch, held back by the code gate until the access code is
 // entered. Written only here: by ui_widget_request_code and ui_widget_drop_request.
 struct ui_pending_action {
@@ -21,6 +18,15 @@ struct ui_pending_action {
 };
 // The action waiting for the code (waiting 0 and all else none while none waits).
 const ui_pending_action& ui_widget_pending();
+
+// The register the host may not write singly while the lock runs. Written only here: by
+// ui_widget_lock and ui_widget_lock_step.
+struct ui_register_lock {
+  uint32_t reg;          // the locked holding register; 0xFFFFFFFF = none
+  int32_t countdown_ms;  // ms left of the lock; 0 = not locked
+};
+const ui_register_lock& ui_widget_register_lock();
+void ui_widget_set_lock_for_test(uint32_t reg, int32_t countdown_ms);
 
 // Whether a touch on the element must first have the access code: a code is set, the
 // unlock grace is not running and the element's user variable is protected.

@@ -7,10 +7,10 @@
 #include "device/tick.h"
 #include "device/variant.h"
 #include "ui/fonts/fonts.h"
-#include "ui/lvport.h"
-#include "ui/ui_flow_state.h"
-#include "ui/ui_page.h"
 #include "ui/i18n.h"
+#include "ui/lvport.h"
+#include "ui/ui_access.h"
+#include "ui/ui_page.h"
 
 
 
@@ -26,7 +26,7 @@ const char kBaudOptions[] = "2400\n4800\n9600\n19200\n38400\n57600\n115200\n2304
 
 
 // A protected setting: an access code is set and the unlock grace is not running.
-bool uiset_locked() { return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_unlock_countdown == 0; }
+bool uiset_locked() { return dev_holding_regs[HR_ACCESS_CODE] != 0 && ui_access().unlock_countdown == 0; }
 
 uint16_t uiset_offset_option() { return static_cast<uint16_t>(dev_holding_regs[HR_TEMP_OFFSET] + 10); }
 
@@ -157,8 +157,8 @@ void uiset_navigate(void (*left_create)(), lv_obj_t** left_scr, void (*right_cre
   } else if (dir == LV_DIR_TOP) {
     lv_point_t p;
     lv_indev_get_point(indev, &p);
-    if (static_cast<int32_t>(p.y) > 250 && ui_page_screen != nullptr) {
-      lv_scr_load(ui_page_screen);
+    if (static_cast<int32_t>(p.y) > 250 && ui_page_screen() != nullptr) {
+      lv_scr_load(ui_page_screen());
       lv_indev_wait_release(indev);
     }
     return;
@@ -649,8 +649,8 @@ void uiset_modbus_dropdown_cb(lv_event_t* e) {
 }
 
 void uiset_picture_pressed_cb(lv_event_t* e) {
-  if (lv_event_get_code(e) != LV_EVENT_PRESSED || ui_page_screen == nullptr) return;
-  lv_scr_load(ui_page_screen);
+  if (lv_event_get_code(e) != LV_EVENT_PRESSED || ui_page_screen() == nullptr) return;
+  lv_scr_load(ui_page_screen());
   // The waking press must not reach the page's widgets.
   lv_indev_wait_release(lv_indev_get_act());
   uiset_request_screen_change();

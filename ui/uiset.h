@@ -55,7 +55,7 @@ void uiset_common_screen_create();
 void uiset_hwinfo_screen_create();
 void uiset_datetime_screen_create();
 void uiset_modbus_slave_screen_create();
-// Full-screen picture file `number`; a press loads ui_page_screen.
+// Full-screen picture file `number`; a press loads ui_page_screen().
 void uiset_picture_screen_create(uint32_t number);
 
 // Stores the offset roller and the brightness slider: HR[507], HR[515], HR[513], then

@@ -81,13 +81,13 @@ class PictureDriver : public ::testing::Test {
 
 TEST_F(PictureDriver, RegistersDriveP) {
   lv_fs_drv_t* drv = lv_fs_get_drv('P');
-  ASSERT_EQ(drv, &lvport_fs_drv);
+  ASSERT_EQ(drv, lvport_fs_driver());
   EXPECT_EQ(drv->cache_size, 0);
   EXPECT_EQ(drv->write_cb, nullptr);
   EXPECT_EQ(drv->ready_cb, nullptr);
   EXPECT_EQ(drv->dir_open_cb, nullptr);
   lvport_fs_init();  // a second start keeps it
-  EXPECT_EQ(lv_fs_get_drv('P'), &lvport_fs_drv);
+  EXPECT_EQ(lv_fs_get_drv('P'), lvport_fs_driver());
   EXPECT_TRUE(lv_fs_is_ready('P'));
 }
 
@@ -125,9 +125,9 @@ TEST_F(PictureDriver, OnlyReadingOpens) {
                             lv_fs_mode_t{0}}) {
     lv_fs_file_t f;
     EXPECT_EQ(lv_fs_open(&f, "P:1.bmp", mode), LV_FS_RES_UNKNOWN) << int(mode);
-    EXPECT_EQ(lvport_fs_open(&lvport_fs_drv, "1.bmp", mode), nullptr) << int(mode);
+    EXPECT_EQ(lvport_fs_open(lvport_fs_driver(), "1.bmp", mode), nullptr) << int(mode);
   }
-  EXPECT_EQ(lvport_fs_open(&lvport_fs_drv, nullptr, LV_FS_MODE_RD), nullptr);
+  EXPECT_EQ(lvport_fs_open(lvport_fs_driver(), nullptr, LV_FS_MODE_RD), nullptr);
 }
 
 TEST_F(PictureDriver, ReadsSeeksAndTellsWithinTheFile) {
@@ -204,17 +204,17 @@ TEST_F(PictureDriver, FileRunningPastTheImageFailsToRead) {
 TEST_F(PictureDriver, NoStoreOrNoHandleFails) {
   char buf[4];
   uint32_t br = 0, pos = 0;
-  EXPECT_EQ(lvport_fs_read(&lvport_fs_drv, nullptr, buf, 1, &br), LV_FS_RES_UNKNOWN);
-  EXPECT_EQ(lvport_fs_seek(&lvport_fs_drv, nullptr, 0, LV_FS_SEEK_SET), LV_FS_RES_UNKNOWN);
-  EXPECT_EQ(lvport_fs_tell(&lvport_fs_drv, nullptr, &pos), LV_FS_RES_UNKNOWN);
-  EXPECT_EQ(lvport_fs_close(&lvport_fs_drv, nullptr), LV_FS_RES_OK);
+  EXPECT_EQ(lvport_fs_read(lvport_fs_driver(), nullptr, buf, 1, &br), LV_FS_RES_UNKNOWN);
+  EXPECT_EQ(lvport_fs_seek(lvport_fs_driver(), nullptr, 0, LV_FS_SEEK_SET), LV_FS_RES_UNKNOWN);
+  EXPECT_EQ(lvport_fs_tell(lvport_fs_driver(), nullptr, &pos), LV_FS_RES_UNKNOWN);
+  EXPECT_EQ(lvport_fs_close(lvport_fs_driver(), nullptr), LV_FS_RES_OK);
 
   // An open file whose store has lost its read function (the store is reset).
-  void* file = lvport_fs_open(&lvport_fs_drv, "1.bmp", LV_FS_MODE_RD);
+  void* file = lvport_fs_open(lvport_fs_driver(), "1.bmp", LV_FS_MODE_RD);
   ASSERT_NE(file, nullptr);
   dev_flash_store_reset_for_test();
-  EXPECT_EQ(lvport_fs_read(&lvport_fs_drv, file, buf, 1, &br), LV_FS_RES_UNKNOWN);
-  lvport_fs_close(&lvport_fs_drv, file);
+  EXPECT_EQ(lvport_fs_read(lvport_fs_driver(), file, buf, 1, &br), LV_FS_RES_UNKNOWN);
+  lvport_fs_close(lvport_fs_driver(), file);
   // Without a store no number opens.
   dev_flash_store_reset_for_test();
   EXPECT_EQ(ReadAll("P:0.bmp"), "<none>");

@@ -49,12 +49,12 @@ class UiConfig : public ::testing::Test {
     return Hr(HR_UI_CONFIG);
   }
   static void ExpectNoTables() {
-    EXPECT_EQ(ui_page_count, 0);
+    EXPECT_EQ(ui_config_tables().page_count, 0);
     for (uint32_t k = 0; k < UI_MAX_PAGES; ++k) {
-      EXPECT_EQ(ui_page_records[k], nullptr) << k;
-      EXPECT_EQ(ui_page_attrs[k], nullptr) << k;
-      EXPECT_EQ(ui_page_elements[k], nullptr) << k;
-      EXPECT_EQ(ui_page_widgets[k], nullptr) << k;
+      EXPECT_EQ(ui_config_tables().records[k], nullptr) << k;
+      EXPECT_EQ(ui_config_tables().attrs[k], nullptr) << k;
+      EXPECT_EQ(ui_config_tables().elements[k], nullptr) << k;
+      EXPECT_EQ(ui_config_tables().widgets[k], nullptr) << k;
     }
   }
   size_t PoolUsed() const {
@@ -88,24 +88,24 @@ TEST_F(UiConfig, IndexesPagesElementsAndTextSlotsInPlace) {
   uint16_t* cfg = Place(c.words);
 
   ASSERT_TRUE(ui_config_parse(cfg));
-  EXPECT_EQ(ui_page_count, 2);
-  EXPECT_EQ(ui_page_records[0], cfg + c.page_at[0]);
-  EXPECT_EQ(ui_page_records[1], cfg + c.page_at[1]);
-  EXPECT_EQ(ui_page_records[0][UI_PAGE_ACCESS_CODE], 1234);
-  for (uint32_t k = 2; k < UI_MAX_PAGES; ++k) EXPECT_EQ(ui_page_records[k], nullptr);
+  EXPECT_EQ(ui_config_tables().page_count, 2);
+  EXPECT_EQ(ui_config_tables().records[0], cfg + c.page_at[0]);
+  EXPECT_EQ(ui_config_tables().records[1], cfg + c.page_at[1]);
+  EXPECT_EQ(ui_config_tables().records[0][UI_PAGE_ACCESS_CODE], 1234);
+  for (uint32_t k = 2; k < UI_MAX_PAGES; ++k) EXPECT_EQ(ui_config_tables().records[k], nullptr);
 
-  ASSERT_NE(ui_page_elements[0], nullptr);
-  for (size_t j = 0; j < 4; ++j) EXPECT_EQ(ui_page_elements[0][j], cfg + c.element_at[0][j]) << j;
+  ASSERT_NE(ui_config_tables().elements[0], nullptr);
+  for (size_t j = 0; j < 4; ++j) EXPECT_EQ(ui_config_tables().elements[0][j], cfg + c.element_at[0][j]) << j;
   EXPECT_EQ(ui_config_element_count(0), 4);
-  ASSERT_NE(ui_page_widgets[0], nullptr);
-  for (size_t j = 0; j < 4; ++j) EXPECT_TRUE(AllZero(ui_page_widgets[0][j])) << j;
+  ASSERT_NE(ui_config_tables().widgets[0], nullptr);
+  for (size_t j = 0; j < 4; ++j) EXPECT_TRUE(AllZero(ui_config_tables().widgets[0][j])) << j;
 
   // Attributes start after all fixed words, however many there are.
-  const uint16_t* button_attr = ui_config_element_attrs(ui_page_elements[0][1]);
+  const uint16_t* button_attr = ui_config_element_attrs(ui_config_tables().elements[0][1]);
   EXPECT_EQ(ui_config_attr_id(*button_attr), UI_ATTR_CAPTION);
   EXPECT_STREQ(ui_config_attr_text(button_attr), "Go");
 
-  const ui_page_slot_table* slots = ui_page_attrs[0];
+  const ui_page_slot_table* slots = ui_config_tables().attrs[0];
   ASSERT_NE(slots, nullptr);
   EXPECT_STREQ(slots->text[5], "later");  // the later of two id-105 attributes
   EXPECT_STREQ(slots->text[99], "AB");
@@ -121,11 +121,11 @@ TEST_F(UiConfig, IndexesPagesElementsAndTextSlotsInPlace) {
   EXPECT_EQ(set, 4);  // ids 140, 145 and 99 fill no slot
 
   // A page without elements: a widget array of no records, no element array, no slots.
-  EXPECT_NE(ui_page_widgets[1], nullptr);
-  EXPECT_EQ(ui_page_elements[1], nullptr);
+  EXPECT_NE(ui_config_tables().widgets[1], nullptr);
+  EXPECT_EQ(ui_config_tables().elements[1], nullptr);
   EXPECT_EQ(ui_config_element_count(1), 0);
-  ASSERT_NE(ui_page_attrs[1], nullptr);
-  for (const char* t : ui_page_attrs[1]->text) EXPECT_EQ(t, nullptr);
+  ASSERT_NE(ui_config_tables().attrs[1], nullptr);
+  for (const char* t : ui_config_tables().attrs[1]->text) EXPECT_EQ(t, nullptr);
 }
 
 TEST_F(UiConfig, SlotNumbersOfPageAttributeIds) {
@@ -157,10 +157,10 @@ TEST_F(UiConfig, NewReadingReplacesTheTables) {
   ASSERT_TRUE(ui_config_parse(Place(c.words)));
   size_t used = PoolUsed();
   EXPECT_GT(used, 0u);
-  ui_page_widgets[0][1].state = 1;  // runtime state is cleared only by a new reading
+  ui_config_tables().widgets[0][1].state = 1;  // runtime state is cleared only by a new reading
   ASSERT_TRUE(ui_config_parse(Place(c.words)));
   EXPECT_EQ(PoolUsed(), used);
-  EXPECT_EQ(ui_page_widgets[0][1].state, 0u);
+  EXPECT_EQ(ui_config_tables().widgets[0][1].state, 0u);
 
   // A following block without pages leaves nothing behind.
   EXPECT_FALSE(ui_config_parse(Place({3, 0, 0, 0})));
@@ -296,7 +296,7 @@ TEST_P(UiConfigMalformed, RefusedWithoutReadingPastTheWords) {
   std::vector<uint16_t> exact(c.words.begin(), c.words.begin() + static_cast<long>(claimed));
   EXPECT_EQ(ui_config_parse(exact.data()), k.valid);
   if (k.valid) {
-    EXPECT_EQ(ui_page_count, pages.size());
+    EXPECT_EQ(ui_config_tables().page_count, pages.size());
   } else {
     ExpectNoTables();
     EXPECT_EQ(PoolUsed(), 0u);
@@ -371,7 +371,7 @@ TEST_F(UiConfig, TwentyFullPagesFitThePool) {
                                     {NumAttr(UI_ATTR_BG_COLOR, 0x1234), TextAttr(UI_ATTR_CAPTION, "Light")}));
   }
   ASSERT_TRUE(ui_config_parse(Place(BuildConfig(std::vector<CfgPage>(20, page)).words)));
-  EXPECT_EQ(ui_page_count, 20);
+  EXPECT_EQ(ui_config_tables().page_count, 20);
 }
 
 TEST_F(UiConfig, PackedTextCopyStopsAtTheEndingWord) {

@@ -14,12 +14,11 @@ class Actions : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
-    ui_locked_reg = 0xFFFFFFFFu;
-    ui_lock_countdown_ms = 0;
-    ui_unlock_countdown = 0;
+    ui_widget_set_lock_for_test(0xFFFFFFFFu, 0);
+    ui_access_set_unlock(0);
     ui_button_reset_press_for_test();
     ui_widget_drop_request();
-    ui_required_code = {0};
+    ui_access_set_required({0});
     ui_input_dialog_forget_value();
     dev_holding_regs[HR_REG_LOCK_MS] = 1000;
   }
@@ -112,12 +111,11 @@ TEST_F(Actions, ButtonTapAppliesItsActionWithLimitsAndLocksTheRegister) {
     SCOPED_TRACE(c.what);
     Show({Button(c.action, c.lo, c.hi, c.step, 105)});
     Uv(5, static_cast<uint16_t>(c.before));
-    ui_locked_reg = 0xFFFFFFFFu;
-    ui_lock_countdown_ms = 0;
+    ui_widget_set_lock_for_test(0xFFFFFFFFu, 0);
     Tap(Obj(0));
     EXPECT_EQ(Uv(5), static_cast<uint16_t>(c.after));
-    EXPECT_EQ(ui_locked_reg, 105u) << "the lock takes the word as it stands";
-    EXPECT_EQ(ui_lock_countdown_ms, 1000);
+    EXPECT_EQ(ui_widget_register_lock().reg, 105u) << "the lock takes the word as it stands";
+    EXPECT_EQ(ui_widget_register_lock().countdown_ms, 1000);
     EXPECT_TRUE(ui_register_locked(105));
     EXPECT_FALSE(ui_register_locked(106));
   }
@@ -128,8 +126,8 @@ TEST_F(Actions, ActionNoneWritesNothingAndSetsNoLock) {
   Uv(5, 7);
   Tap(Obj(0));
   EXPECT_EQ(Uv(5), 7);
-  EXPECT_EQ(ui_locked_reg, 0xFFFFFFFFu);
-  EXPECT_EQ(ui_lock_countdown_ms, 0);
+  EXPECT_EQ(ui_widget_register_lock().reg, 0xFFFFFFFFu);
+  EXPECT_EQ(ui_widget_register_lock().countdown_ms, 0);
   EXPECT_FALSE(ui_register_locked(5));
 }
 
@@ -273,7 +271,7 @@ TEST_F(Actions, SliderRoundsTowardZeroToItsStepWithinLimits) {
     Uv(5, 1234);
     lv_event_send(Obj(0), LV_EVENT_VALUE_CHANGED, nullptr);
     EXPECT_EQ(Uv(5), c.written);
-    EXPECT_EQ(ui_locked_reg, 5u);
+    EXPECT_EQ(ui_widget_register_lock().reg, 5u);
   }
 }
 
@@ -286,7 +284,7 @@ TEST_F(Actions, SliderDraggedWithThePointerWritesItsRoundedValue) {
   Release();
   ASSERT_GT(value, 50);
   EXPECT_EQ(Uv(5), value / 10 * 10);
-  EXPECT_EQ(ui_lock_countdown_ms, 1000);
+  EXPECT_EQ(ui_widget_register_lock().countdown_ms, 1000);
 }
 
 TEST_F(Actions, SliderOfAnotherModeWritesNothing) {
@@ -294,7 +292,7 @@ TEST_F(Actions, SliderOfAnotherModeWritesNothing) {
   lv_slider_set_value(Obj(0), 60, LV_ANIM_OFF);
   lv_event_send(Obj(0), LV_EVENT_VALUE_CHANGED, nullptr);
   EXPECT_EQ(Uv(5), 0);
-  EXPECT_EQ(ui_locked_reg, 0xFFFFFFFFu);
+  EXPECT_EQ(ui_widget_register_lock().reg, 0xFFFFFFFFu);
 }
 
 TEST_F(Actions, SwitchWritesHiOrLoAndShowsPopups) {
@@ -306,8 +304,8 @@ TEST_F(Actions, SwitchWritesHiOrLoAndShowsPopups) {
   W(1).popup_deadline = 0;
   Tap(Obj(0));
   EXPECT_EQ(Uv(5), 7);
-  EXPECT_EQ(ui_locked_reg, 5u);
-  EXPECT_EQ(ui_lock_countdown_ms, 1000);
+  EXPECT_EQ(ui_widget_register_lock().reg, 5u);
+  EXPECT_EQ(ui_widget_register_lock().countdown_ms, 1000);
   EXPECT_FALSE(lv_obj_has_flag(Obj(1), LV_OBJ_FLAG_HIDDEN));
   Tap(Obj(0));
   EXPECT_EQ(Uv(5), static_cast<uint16_t>(-3));
@@ -342,8 +340,8 @@ TEST_F(Actions, ButtonMatrixWritesByItsModeAndSetsNoLock) {
     Press({static_cast<lv_coord_t>(a.x1 + (a.x2 - a.x1) * 7 / 10), static_cast<lv_coord_t>((a.y1 + a.y2) / 2)});
     Release();
     EXPECT_EQ(Uv(5), c.after);
-    EXPECT_EQ(ui_locked_reg, 0xFFFFFFFFu);
-    EXPECT_EQ(ui_lock_countdown_ms, 0);
+    EXPECT_EQ(ui_widget_register_lock().reg, 0xFFFFFFFFu);
+    EXPECT_EQ(ui_widget_register_lock().countdown_ms, 0);
   }
 }
 
@@ -402,7 +400,7 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
   for (size_t j : {0, 1, 2, 3, 4}) {
     SCOPED_TRACE(j);
     ui_widget_drop_request();
-    ui_required_code = {0};
+    ui_access_set_required({0});
     Uv(5, 9);
     if (j == 1) {
       lv_obj_add_flag(Obj(5), LV_OBJ_FLAG_HIDDEN);
@@ -414,7 +412,7 @@ TEST_F(Actions, GatedWidgetsAskForTheCodeAndWriteNothing) {
       Tap(Obj(j));
     }
     EXPECT_EQ(Uv(5), 9);
-    EXPECT_EQ(ui_locked_reg, 0xFFFFFFFFu);
+    EXPECT_EQ(ui_widget_register_lock().reg, 0xFFFFFFFFu);
     EXPECT_EQ(ui_widget_pending().waiting, 1);
     EXPECT_EQ(ui_widget_pending().target, Obj(j));
     EXPECT_EQ(ui_widget_pending().widget, &W(j));
@@ -439,7 +437,7 @@ TEST_F(Actions, ReSentEventWritesOnceUnlocked) {
   EXPECT_EQ(Uv(5), 0);
   EXPECT_EQ(ui_widget_pending().waiting, 1);
 
-  ui_unlock_countdown = 30;
+  ui_access_set_unlock(30);
   target = ui_widget_pending().target;
   ui_widget_drop_request();
   lv_event_send(target, LV_EVENT_PRESSED, nullptr);

@@ -23,7 +23,7 @@
 #include "ui/ui_value_field.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
-#include "ui/ui_flow_state.h"
+#include "ui/ui_access.h"
 
 namespace {
 
@@ -86,10 +86,10 @@ class UiDialog : public ::testing::Test {
     ui_input_dialog_forget_value();
     ui_input_dialog_take_value_request();
     ui_widget_drop_request();
-    ui_required_code = {0};
+    ui_access_set_required({0});
     ui_page_refresh_drop_page_request();
     ui_input_dialog_reset_code();
-    ui_unlock_countdown = 0;
+    ui_access_set_unlock(0);
   }
   // A dialog on its own backdrop.
   lv_obj_t* Open(lv_event_cb_t cb, const char* text, uint32_t max, uint32_t mode) {
@@ -150,7 +150,7 @@ TEST_F(UiDialog, ModalDialogIsAMessageBoxOnItsBackdropAndClosesWithIt) {
 
   lv_obj_t* keypad = KeypadOf(d);
   ASSERT_NE(keypad, nullptr);
-  EXPECT_EQ(lv_btnmatrix_get_map(keypad), ui_input_dialog_keypad_map);
+  EXPECT_EQ(lv_btnmatrix_get_map(keypad), ui_input_dialog_keypad_map());
   EXPECT_FALSE(lv_obj_has_flag(keypad, LV_OBJ_FLAG_CLICK_FOCUSABLE));
   EXPECT_EQ(lv_obj_get_width(keypad), 270);
   EXPECT_EQ(lv_obj_get_height(keypad), 200);
@@ -247,7 +247,7 @@ TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
   };
   ui_widget waiting{};  // the protected control whose touch waits for the widget code
   for (const Case& c : cases) {
-    ui_required_code = {c.required.settings};
+    ui_access_set_required({c.required.settings});
     ui_page_refresh_drop_page_request();
     if (c.required.page != 0) ui_page_refresh_hold_back(0, c.required.page);
     ui_widget_drop_request();
@@ -491,7 +491,7 @@ TEST_F(UiDialog, ProtectedFieldAsksForTheCodeWhileLocked) {
   for (const Case& c : cases) {
     ResetFlow();
     dev_holding_regs[HR_ACCESS_CODE] = c.code;
-    ui_unlock_countdown = c.unlock;
+    ui_access_set_unlock(c.unlock);
     Field f(c.var, 0);
     f.Build();
     f.Click();
@@ -510,7 +510,7 @@ TEST_F(UiDialog, ProtectedFieldAsksForTheCodeWhileLocked) {
       Enter(pw);
       EXPECT_EQ(ui_input_dialog_state().code_accepted, 1);
       EXPECT_FALSE(lv_obj_is_valid(pw));
-      ui_unlock_countdown = 5;
+      ui_access_set_unlock(5);
       f.Click();
       EXPECT_NE(ui_input_dialog_state().value_dialog, nullptr);
       EXPECT_EQ(ui_input_dialog_state().value_request, 1);

@@ -26,7 +26,7 @@ class UiGolden : public PageTest {
   }
   void TearDown() override {
     lv_obj_clean(lv_layer_top());
-    if (lv_scr_act() != ui_page_screen) lv_scr_load(ui_page_screen);
+    if (lv_scr_act() != ui_page_screen()) lv_scr_load(ui_page_screen());
     PageTest::TearDown();
   }
   // Lets a second pass: layout, style transitions and animations end, then a whole redraw.
@@ -43,7 +43,7 @@ class UiGolden : public PageTest {
     lv_scr_load(screen);
     Draw();
     Expect(name);
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
     rig.run(40);
   }
 };

@@ -40,10 +40,10 @@ TEST_F(Build, MakesOneWidgetPerElementTypeInOrderAndPlacesIt) {
     }
     ASSERT_NE(Obj(j), nullptr) << j;
     EXPECT_TRUE(lv_obj_check_type(Obj(j), classes[j])) << j;
-    EXPECT_EQ(lv_obj_get_child(ui_page_screen, static_cast<int32_t>(made++)), Obj(j)) << "later elements lie above";
-    EXPECT_EQ(W(j).element, ui_page_elements[0][j]);
+    EXPECT_EQ(lv_obj_get_child(ui_page_screen(), static_cast<int32_t>(made++)), Obj(j)) << "later elements lie above";
+    EXPECT_EQ(W(j).element, ui_config_tables().elements[0][j]);
   }
-  lv_obj_update_layout(ui_page_screen);
+  lv_obj_update_layout(ui_page_screen());
   EXPECT_EQ(lv_obj_get_x(Obj(2)), 3);
   EXPECT_EQ(lv_obj_get_y(Obj(2)), 4);
   EXPECT_EQ(lv_obj_get_width(Obj(2)), 80);
@@ -64,7 +64,7 @@ TEST_F(Build, LabelStylesAndWidthFollowAlignment) {
                                   NumAttr(UI_ATTR_BG_COLOR, 0xF800), TextAttr(UI_ATTR_STATIC_TEXT, "R")});
   CfgElement back_left = Label(1, 0, {NumAttr(UI_ATTR_TEXT_ALIGN, 1), NumAttr(UI_ATTR_TEXT_ALIGN, 7)});
   Show({left, centred, right, back_left});
-  lv_obj_update_layout(ui_page_screen);
+  lv_obj_update_layout(ui_page_screen());
 
   EXPECT_EQ(lv_obj_get_style_text_font(Obj(0), LV_PART_MAIN), &ui_font_8);
   EXPECT_EQ(lv_obj_get_style_text_font(Obj(1), LV_PART_MAIN), &ui_font_16);
@@ -304,7 +304,7 @@ TEST_F(Build, ClearReleasesMapsOfTheShownPageAndEmptiesTheScreen) {
   ASSERT_NE(W(0).map, nullptr);
   dev_holding_regs[HR_UI_PAGE] = 1;  // HR[99] already names page 1
   ui_page_clear();
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 0u);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 0u);
   EXPECT_EQ(W(0).map, nullptr);
   EXPECT_EQ(W(0).map_text, nullptr);
   EXPECT_EQ(W(0).obj, nullptr);
@@ -313,8 +313,8 @@ TEST_F(Build, ClearReleasesMapsOfTheShownPageAndEmptiesTheScreen) {
   EXPECT_EQ(after.free_size, before.free_size) << "the build left nothing behind";
 
   ui_page_build();
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
-  EXPECT_EQ(W(0, 1).obj, lv_obj_get_child(ui_page_screen, 0));
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
+  EXPECT_EQ(W(0, 1).obj, lv_obj_get_child(ui_page_screen(), 0));
 }
 
 TEST_F(Build, ClearLoadsThePageScreen) {
@@ -322,8 +322,8 @@ TEST_F(Build, ClearLoadsThePageScreen) {
   lv_obj_t* other = lv_obj_create(nullptr);
   lv_scr_load(other);
   ui_page_clear();
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 0u);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 0u);
   lv_obj_del(other);
 }
 
@@ -349,8 +349,8 @@ TEST_F(Build, NothingWithoutScreenPagesOrElements) {
   CfgPage empty;
   ASSERT_TRUE(Load({empty}));
   ui_page_build();
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 0u);
-  ui_page_screen = nullptr;
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 0u);
+  ui_page_set_screen(nullptr);
   ui_page_clear();
   ui_page_build();
   ui_page_refresh();

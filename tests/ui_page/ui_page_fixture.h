@@ -21,7 +21,7 @@
 #include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
-#include "ui/ui_flow_state.h"
+#include "ui/ui_access.h"
 
 namespace uipage {
 
@@ -61,14 +61,14 @@ class PageTest : public ::testing::Test {
     dev_tick_reset_for_test();
     (void)dev_tick_ms();
     rig.start();
-    ui_page_screen = lv_scr_act();
+    ui_page_set_screen(lv_scr_act());
     ui_page_refresh_take_rebuild();
     ui_page_refresh_drop_page_request();
   }
   void TearDown() override {
     ui_page_clear();
     ui_config_free();
-    ui_page_screen = nullptr;
+    ui_page_set_screen(nullptr);
     rig.stop();
     dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
@@ -88,7 +88,7 @@ class PageTest : public ::testing::Test {
     ui_page_clear();
     ui_page_build();
   }
-  ui_widget& W(size_t j, uint16_t page = 0) { return ui_page_widgets[page][j]; }
+  ui_widget& W(size_t j, uint16_t page = 0) { return ui_config_tables().widgets[page][j]; }
   lv_obj_t* Obj(size_t j) { return W(j).obj; }
   std::string Text(size_t j) { return lv_label_get_text(Obj(j)); }
   uint16_t* Word(size_t page, size_t element, size_t k) {

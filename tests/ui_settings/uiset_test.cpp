@@ -11,7 +11,7 @@
 #include "device/tick.h"
 #include "device/variant.h"
 #include "gfx_test_util.h"
-#include "ui/ui_flow_state.h"
+#include "ui/ui_access.h"
 #include "ui/ui_page.h"
 #include "ui/uiset.h"
 #include "ui/i18n.h"
@@ -50,11 +50,11 @@ class Settings : public gfxtest::GfxTest {
  public:
   void SetUp() override {
     rig.start();
-    ui_page_screen = lv_scr_act();
+    ui_page_set_screen(lv_scr_act());
     for (uint32_t i = 0; i < 600; ++i) Hr(i) = 0;
     Hr(HR_LCD_BRIGHTNESS_ACTIVE) = 80;
     Hr(HR_LCD_BRIGHTNESS_STANDBY) = 20;
-    ui_unlock_countdown = 0;
+    ui_access_set_unlock(0);
     uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
     uiset_datetime_refresh_at(0);
     i18n_select_language(0);
@@ -67,13 +67,13 @@ class Settings : public gfxtest::GfxTest {
   }
   void TearDown() override {
     // Leave the page screen showing, so that no settings screen outlives the display.
-    if (lv_scr_act() != ui_page_screen) lv_scr_load(ui_page_screen);
+    if (lv_scr_act() != ui_page_screen()) lv_scr_load(ui_page_screen());
     EXPECT_EQ(uiset_get_state().common_screen, nullptr);
     EXPECT_EQ(uiset_get_state().hwinfo_screen, nullptr);
     EXPECT_EQ(uiset_get_state().datetime_screen, nullptr);
     EXPECT_EQ(uiset_get_state().modbus_screen, nullptr);
     EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
-    ui_page_screen = nullptr;
+    ui_page_set_screen(nullptr);
     dev_tick_set_source_for_test(nullptr);
     gfxtest::GfxTest::TearDown();
   }
@@ -131,7 +131,7 @@ TEST_F(Settings, CommonScreenShowsTheStoredSettings) {
     EXPECT_EQ(lv_slider_get_mode(uiset_get_state().brightness_slider), LV_SLIDER_MODE_RANGE);
     EXPECT_EQ(lv_slider_get_value(uiset_get_state().brightness_slider), c.value) << c.active;
     EXPECT_EQ(lv_slider_get_left_value(uiset_get_state().brightness_slider), c.left) << c.standby;
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
   }
   Hr(HR_TEMP_OFFSET) = 0;
   Show(uiset_common_screen_create, uiset_get_state().common_screen);
@@ -153,12 +153,12 @@ TEST_F(Settings, CommonSettingsAreStoredWhenLeftWhicheverWay) {
   struct Way {
     const char* name;
     void (*leave)(Settings*);
-    lv_obj_t* const* next;
+    lv_obj_t* (*next)();
   } ways[] = {
-      {"countdown", [](Settings*) { lv_scr_load(ui_page_screen); }, &ui_page_screen},
-      {"swipe right", [](Settings* t) { t->SwipeRight(); }, &uiset_get_state().modbus_screen},
-      {"swipe left", [](Settings* t) { t->SwipeLeft(); }, &uiset_get_state().hwinfo_screen},
-      {"swipe up", [](Settings* t) { t->Swipe(60, 470, 0, -100); }, &ui_page_screen},
+      {"countdown", [](Settings*) { lv_scr_load(ui_page_screen()); }, [] { return ui_page_screen(); }},
+      {"swipe right", [](Settings* t) { t->SwipeRight(); }, [] { return uiset_get_state().modbus_screen; }},
+      {"swipe left", [](Settings* t) { t->SwipeLeft(); }, [] { return uiset_get_state().hwinfo_screen; }},
+      {"swipe up", [](Settings* t) { t->Swipe(60, 470, 0, -100); }, [] { return ui_page_screen(); }},
   };
   for (const Way& w : ways) {
     Hr(HR_TEMP_OFFSET) = 3;
@@ -169,7 +169,7 @@ TEST_F(Settings, CommonSettingsAreStoredWhenLeftWhicheverWay) {
     Show(uiset_common_screen_create, uiset_get_state().common_screen);
     // Unchanged controls are stored as well.
     w.leave(this);
-    EXPECT_EQ(lv_scr_act(), *w.next) << w.name;
+    EXPECT_EQ(lv_scr_act(), w.next()) << w.name;
     EXPECT_EQ(uiset_get_state().common_screen, nullptr) << w.name;
     EXPECT_EQ(uiset_get_state().brightness_slider, nullptr) << w.name;
     EXPECT_EQ(uiset_get_state().temp_offset_roller, nullptr) << w.name;
@@ -178,7 +178,7 @@ TEST_F(Settings, CommonSettingsAreStoredWhenLeftWhicheverWay) {
     EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_STANDBY), 20) << w.name;
     EXPECT_EQ(Hr(HR_LCD_ACTIVE_COPY), 80) << w.name;
     EXPECT_EQ(Hr(HR_LCD_STANDBY_COPY), 20) << w.name;
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
   }
 
   // Changed values: -1.0 is stored as -10 and selected again on the next visit.
@@ -187,7 +187,7 @@ TEST_F(Settings, CommonSettingsAreStoredWhenLeftWhicheverWay) {
   lv_slider_set_value(uiset_get_state().brightness_slider, 90, LV_ANIM_OFF);
   lv_slider_set_left_value(uiset_get_state().brightness_slider, 5, LV_ANIM_OFF);
   EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_ACTIVE), 80);  // not before the screen is left
-  lv_scr_load(ui_page_screen);
+  lv_scr_load(ui_page_screen());
   EXPECT_EQ(Hr(HR_TEMP_OFFSET), 0xFFF6);
   EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_ACTIVE), 90);
   EXPECT_EQ(Hr(HR_LCD_BRIGHTNESS_STANDBY), 5);
@@ -205,7 +205,7 @@ TEST_F(Settings, OffsetRollerAsksForTheCodeWhenLocked) {
   } cases[] = {{0, 0, false}, {1234, 0, true}, {1234, 7, false}};
   for (const Case& c : cases) {
     Hr(HR_ACCESS_CODE) = c.code;
-    ui_unlock_countdown = c.unlock;
+    ui_access_set_unlock(c.unlock);
     uiset_take_requests(UISET_REQUEST_CODE);
     Hr(HR_TEMP_OFFSET) = 2;
     Show(uiset_common_screen_create, uiset_get_state().common_screen);
@@ -213,7 +213,7 @@ TEST_F(Settings, OffsetRollerAsksForTheCodeWhenLocked) {
     lv_event_send(uiset_get_state().temp_offset_roller, LV_EVENT_VALUE_CHANGED, nullptr);
     EXPECT_EQ(uiset_get_state().code_request, c.asks ? 1 : 0) << c.code << " " << c.unlock;
     EXPECT_EQ(lv_roller_get_selected(uiset_get_state().temp_offset_roller), c.asks ? 12 : 15);
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
     EXPECT_EQ(Hr(HR_TEMP_OFFSET), c.asks ? 2 : 5);
   }
 }
@@ -297,7 +297,7 @@ TEST_F(Settings, UpwardSwipeClosesOnlyInTheLowerPart) {
     Swipe(20, 300, 0, 100);  // downward: nothing
     EXPECT_EQ(lv_scr_act(), *screens[i]) << i;
     Swipe(20, 380, 0, -100);  // reported near y = 320
-    EXPECT_EQ(lv_scr_act(), ui_page_screen) << i;
+    EXPECT_EQ(lv_scr_act(), ui_page_screen()) << i;
     EXPECT_EQ(*screens[i], nullptr) << i;
     EXPECT_EQ(uiset_get_state().screen_changed, 0) << i;
   }
@@ -335,7 +335,7 @@ TEST_F(Settings, FrameFollowsTheLanguage) {
     for (const auto& s : Labels(uiset_get_state().datetime_screen)) ups += s == LV_SYMBOL_UP;
     EXPECT_EQ(ups, 2);
     EXPECT_TRUE(FindLabel(uiset_get_state().datetime_screen, c.lang == 1 ? i18n_get_text("Date") : "Date"));
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
   }
 }
 
@@ -371,7 +371,7 @@ TEST_F(Settings, HwInfoListsVersionVariantsAndSelfTests) {
       }
     }
     EXPECT_EQ(rows_ok, 6) << lang;
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
   }
 }
 
@@ -404,7 +404,7 @@ TEST_F(Settings, DateTimeFieldsFollowTheClockEvery100ms) {
   EXPECT_STREQ(lv_textarea_get_text(uiset_get_state().time_textarea), "03:04:07");
 
   // Once the screen is gone the refresh touches nothing.
-  lv_scr_load(ui_page_screen);
+  lv_scr_load(ui_page_screen());
   EXPECT_EQ(uiset_get_state().date_textarea, nullptr);
   EXPECT_EQ(uiset_get_state().time_textarea, nullptr);
   g_now_ms += 500;
@@ -426,7 +426,7 @@ TEST_F(Settings, DateTimeClicksAskForTheDialogOrTheCode) {
   };
   for (const Case& c : cases) {
     Hr(HR_ACCESS_CODE) = c.code;
-    ui_unlock_countdown = c.unlock;
+    ui_access_set_unlock(c.unlock);
     uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY);
     Show(uiset_datetime_screen_create, uiset_get_state().datetime_screen);
     lv_obj_t* ta = c.date ? uiset_get_state().date_textarea : uiset_get_state().time_textarea;
@@ -437,7 +437,7 @@ TEST_F(Settings, DateTimeClicksAskForTheDialogOrTheCode) {
     if (c.code_req) {
       EXPECT_FALSE(lv_obj_has_state(ta, LV_STATE_FOCUSED)) << (&c - cases);
     }
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
   }
 }
 
@@ -469,7 +469,7 @@ TEST_F(Settings, ModbusScreenStartsFromFixedValues) {
     std::vector<std::string> l = Labels(uiset_get_state().modbus_screen);
     for (const char* s : {"Modbus slave port settings", "Address", "Baudrate", "Parity", "Mode"})
       EXPECT_TRUE(Has(l, i18n_get_text(s))) << s;
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
   }
 }
 
@@ -509,7 +509,7 @@ TEST_F(Settings, AddressButtonsStepWithinTheRangeUnlessLocked) {
   lv_event_send(minus, LV_EVENT_LONG_PRESSED_REPEAT, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 246);
   EXPECT_EQ(uiset_get_state().code_request, 1);
-  ui_unlock_countdown = 10;
+  ui_access_set_unlock(10);
   lv_event_send(minus, LV_EVENT_SHORT_CLICKED, nullptr);
   EXPECT_EQ(lv_spinbox_get_value(sb), 245);
 
@@ -534,14 +534,14 @@ TEST_F(Settings, DropDownPressAsksForTheCodeButStillOpens) {
   EXPECT_TRUE(lv_dropdown_is_open(uiset_get_state().mode_dropdown));
   lv_dropdown_close(uiset_get_state().mode_dropdown);
   uiset_take_requests(UISET_REQUEST_CODE);
-  ui_unlock_countdown = 1;
+  ui_access_set_unlock(1);
   lv_event_send(uiset_get_state().baud_dropdown, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(uiset_get_state().code_request, 0);
 }
 
 TEST_F(Settings, PictureScreenShowsTheFileAndReturnsWhenPressed) {
   // A page button under the finger must not take the waking press.
-  lv_obj_t* btn = lv_btn_create(ui_page_screen);
+  lv_obj_t* btn = lv_btn_create(ui_page_screen());
   lv_obj_set_size(btn, 320, 480);
   gfxtest::EventLog log;
   log.watch(btn);
@@ -553,7 +553,7 @@ TEST_F(Settings, PictureScreenShowsTheFileAndReturnsWhenPressed) {
   lv_scr_load(uiset_get_state().picture_screen);
   rig.run(40);  // no such file: nothing to show, nothing fails
   Tap(img);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
   EXPECT_EQ(uiset_get_state().screen_changed, 1);
   EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
   EXPECT_EQ(log.count(btn, LV_EVENT_PRESSED), 0);
@@ -580,7 +580,7 @@ TEST_F(Settings, PoolExhaustionLeavesNoScreen) {
   for (const Screen& s : screens) {
     s.create();
     lv_scr_load(*s.ptr);
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
   }
   lv_mem_monitor_t base;
   lv_mem_monitor(&base);
@@ -602,7 +602,7 @@ TEST_F(Settings, PoolExhaustionLeavesNoScreen) {
       if (*s.ptr != nullptr) {
         ++built;
         lv_scr_load(*s.ptr);
-        lv_scr_load(ui_page_screen);
+        lv_scr_load(ui_page_screen());
       } else {
         ++failed;
       }
@@ -621,7 +621,7 @@ TEST_F(Settings, PoolExhaustionLeavesNoScreen) {
     s.create();
     EXPECT_NE(*s.ptr, nullptr);
     lv_scr_load(*s.ptr);
-    lv_scr_load(ui_page_screen);
+    lv_scr_load(ui_page_screen());
   }
   lv_mem_monitor_t now;
   lv_mem_monitor(&now);

@@ -18,7 +18,7 @@
 #include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
-#include "ui/ui_flow_state.h"
+#include "ui/ui_access.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ class UiLifecycle : public gfxtest::GfxTest {
   }
   void TearDown() override {
     ui_close();
-    ui_page_screen = nullptr;
+    ui_page_set_screen(nullptr);
     rig.stop();
     dev_tick_set_source_for_test(nullptr);
     dev_tick_reset_for_test();
@@ -111,10 +111,10 @@ TEST_F(UiLifecycle, CountWordsWrittenLaterChangeNothingUntilARestart) {
     ASSERT_EQ(ui_config_element_count(0), 1);
     Hr(0) = 17;
     for (int i = 0; i < 4; ++i) Pass();
-    EXPECT_STREQ(lv_label_get_text(ui_page_widgets[0][0].obj), "17 C");
+    EXPECT_STREQ(lv_label_get_text(ui_config_tables().widgets[0][0].obj), "17 C");
     ui_page_refresh_request_rebuild();
     Pass();
-    EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
+    EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
     ui_close();
   }
 }
@@ -127,7 +127,7 @@ TEST_F(UiLifecycle, CloseDeletesThePageAndAHeldPressReachesNothingAfterARestart)
   rig.pressed = true;
   Pass(40);
   ui_close();
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 0u);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 0u);
   Start(pages);
   rig.pressed = false;
   for (int i = 0; i < 5; ++i) Pass();
@@ -149,7 +149,7 @@ TEST_F(UiLifecycle, StartAndCloseCyclesLeaveThePoolAsTheFirstDid) {
   for (int cycle = 0; cycle < 7; ++cycle) {
     Start(pages);
     Pass();
-    ASSERT_NE(ui_page_widgets[0][0].map, nullptr);
+    ASSERT_NE(ui_config_tables().widgets[0][0].map, nullptr);
     ui_close();
     if (cycle >= 1) lv_mem_monitor(cycle == 1 ? &first : &later);
   }
@@ -163,7 +163,7 @@ TEST_F(UiLifecycle, PageRebuildDropsTheHeldBackEvent) {
   Hr(HR_PROTECT_BITMAP) = 1u << 5;
   Start({PageOf({Button(5, 5)})});  // up on press, user variable 5, protected
   Pass();
-  lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
+  lv_event_send(ui_config_tables().widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
   ASSERT_EQ(ui_widget_pending().waiting, 1);
   ui_page_refresh_request_rebuild();
   Pass();

@@ -20,7 +20,7 @@
 #include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
-#include "ui/ui_flow_state.h"
+#include "ui/ui_access.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ class Tasks : public gfxtest::GfxTest {
     ResetFlow();
   }
   void TearDown() override {
-    if (ui_page_screen != nullptr && lv_scr_act() != ui_page_screen) lv_scr_load(ui_page_screen);
+    if (ui_page_screen() != nullptr && lv_scr_act() != ui_page_screen()) lv_scr_load(ui_page_screen());
     ui_page_clear();
     ui_config_free();
-    ui_page_screen = nullptr;
+    ui_page_set_screen(nullptr);
     ui_input_dialog_forget_value();
     ResetFlow();
     rig.stop();
@@ -62,8 +62,7 @@ class Tasks : public gfxtest::GfxTest {
   }
   static void ResetFlow() {
     ui_reset_flow_for_test();
-    ui_lock_countdown_ms = 0;
-    ui_locked_reg = 0xFFFFFFFFu;
+    ui_widget_set_lock_for_test(0xFFFFFFFFu, 0);
     ui_input_dialog_take_value_request();
     uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
     ui_widget_drop_request();
@@ -120,29 +119,29 @@ class Tasks : public gfxtest::GfxTest {
 TEST_F(Tasks, EmptyConfigurationShowsNotice) {
   Init({});
   Pass();
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
   EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
   // A page without elements is no usable page either.
   CfgPage empty;
   Init({empty});
   Pass();
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
 }
 
 TEST_F(Tasks, ValidPageIsBuiltAndRefreshed) {
   Hr(HR_SCREEN_COLOR) = 0x1234;
   Init({PageWith()});
-  EXPECT_EQ(lv_obj_get_style_bg_color(ui_page_screen, LV_PART_MAIN).full, 0x1234);
+  EXPECT_EQ(lv_obj_get_style_bg_color(ui_page_screen(), LV_PART_MAIN).full, 0x1234);
   Pass();
-  EXPECT_EQ(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
+  EXPECT_EQ(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
   EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
   // A rebuild request builds once more, without piling up widgets.
   ui_page_refresh_request_rebuild();
   Pass();
   EXPECT_EQ(ui_page_refresh_request().rebuild, 0);
-  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen), 1u);
+  EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
 }
 
 TEST_F(Tasks, LanguageFromRegister) {
@@ -161,58 +160,54 @@ TEST_F(Tasks, RegisterLockEndsAtFourthStep) {
   Init({});
   for (int32_t lock : {300, 250}) {
     Pass(1000);  // aligns the 100 ms steps
-    ui_locked_reg = 42;
-    ui_lock_countdown_ms = lock;
+    ui_widget_set_lock_for_test(42, lock);
     int steps = 0;
-    while (ui_locked_reg == 42 && steps < 10) {
+    while (ui_widget_register_lock().reg == 42 && steps < 10) {
       Pass(101);
       ++steps;
-      EXPECT_GE(ui_lock_countdown_ms, 0);
+      EXPECT_GE(ui_widget_register_lock().countdown_ms, 0);
     }
     EXPECT_EQ(steps, 4) << lock;
   }
   // Within the same 100 ms nothing changes.
-  ui_locked_reg = 7;
-  ui_lock_countdown_ms = 300;
+  ui_widget_set_lock_for_test(7, 300);
   Pass(101);
   Pass(50);
-  EXPECT_EQ(ui_lock_countdown_ms, 200);
+  EXPECT_EQ(ui_widget_register_lock().countdown_ms, 200);
 }
 
 TEST_F(Tasks, SecondCountdownsStopAtZero) {
   Init({});
   Pass(1);
-  ui_unlock_countdown = 2;
-  ui_dialog_countdown = 1;
-  ui_settings_countdown = 0;
+  ui_access_set_unlock(2);
+  ui_set_countdowns_for_test(1, 0);
   Pass(500);
-  EXPECT_EQ(ui_unlock_countdown, 2);  // not a second yet
+  EXPECT_EQ(ui_access().unlock_countdown, 2);  // not a second yet
   Pass(501);
-  EXPECT_EQ(ui_unlock_countdown, 1);
-  EXPECT_EQ(ui_dialog_countdown, 0);
-  EXPECT_EQ(ui_settings_countdown, 0);
+  EXPECT_EQ(ui_access().unlock_countdown, 1);
+  EXPECT_EQ(ui_get_flow().dialog_countdown, 0);
+  EXPECT_EQ(ui_get_flow().settings_countdown, 0);
   Seconds(3);
-  EXPECT_EQ(ui_unlock_countdown, 0);
-  EXPECT_EQ(ui_dialog_countdown, 0);
+  EXPECT_EQ(ui_access().unlock_countdown, 0);
+  EXPECT_EQ(ui_get_flow().dialog_countdown, 0);
 }
 
 TEST_F(Tasks, TouchRestartsRunningTimesOnly) {
   Hr(HR_INACTIVITY_S) = 30;
   Hr(HR_UNLOCK_GRACE_S) = 20;
   Init({});
-  ui_unlock_countdown = 3;
-  ui_settings_countdown = 0;
-  ui_dialog_countdown = 1;
+  ui_access_set_unlock(3);
+  ui_set_countdowns_for_test(1, 0);
   ui_on_touch(1);
   EXPECT_EQ(ui_get_flow().inactivity_deadline, dev_tick_ms() + 30000);
-  EXPECT_EQ(ui_unlock_countdown, 20);
-  EXPECT_EQ(ui_settings_countdown, 0);
-  EXPECT_EQ(ui_dialog_countdown, 5);
+  EXPECT_EQ(ui_access().unlock_countdown, 20);
+  EXPECT_EQ(ui_get_flow().settings_countdown, 0);
+  EXPECT_EQ(ui_get_flow().dialog_countdown, 5);
   // A release restarts nothing.
   g_now += 500;
-  ui_dialog_countdown = 2;
+  ui_set_countdowns_for_test(2, ui_get_flow().settings_countdown);
   ui_on_touch(0);
-  EXPECT_EQ(ui_dialog_countdown, 2);
+  EXPECT_EQ(ui_get_flow().dialog_countdown, 2);
   EXPECT_EQ(ui_get_flow().inactivity_deadline, dev_tick_ms() - 500 + 30000);
   // Without an inactivity time, press and release both mean never.
   Hr(HR_INACTIVITY_S) = 0;
@@ -230,7 +225,7 @@ TEST_F(Tasks, NoStandbyWithoutInactivityTime) {
   Init({});
   Pass();
   Seconds(100);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
   EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
 }
 
@@ -239,7 +234,7 @@ TEST_F(Tasks, StandbyFirstThenPendingSettings) {
   Init({PageWith()});
   Pass();
   Pass(2000);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);  // 2000 ms is not past the deadline
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());  // 2000 ms is not past the deadline
   ui_request_settings();
   Pass(1);
   ASSERT_NE(uiset_get_state().picture_screen, nullptr);
@@ -250,7 +245,7 @@ TEST_F(Tasks, StandbyFirstThenPendingSettings) {
   // Pressing the picture: the touch restarts the time and the picture loads the page.
   ui_on_touch(1);
   lv_event_send(uiset_get_state().picture_screen, LV_EVENT_PRESSED, nullptr);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
   Pass();
   EXPECT_EQ(uiset_get_state().picture_screen, nullptr);
   ASSERT_NE(uiset_get_state().common_screen, nullptr);
@@ -263,19 +258,19 @@ TEST_F(Tasks, RestartDuringStandbyKeepsThePageScreen) {
   Hr(HR_INACTIVITY_S) = 1;
   Init({PageWith()});
   Pass();
-  lv_obj_t* page = ui_page_screen;
+  lv_obj_t* page = ui_page_screen();
   Pass(1001);
   ASSERT_NE(uiset_get_state().picture_screen, nullptr);
   ASSERT_EQ(lv_scr_act(), uiset_get_state().picture_screen);
   ui_config_free();  // the close
   Init({PageWith()});
-  ASSERT_EQ(ui_page_screen, page);
+  ASSERT_EQ(ui_page_screen(), page);
   EXPECT_EQ(lv_scr_act(), page);
   EXPECT_EQ(uiset_get_state().picture_screen, nullptr) << "the picture screen went with standby";
   Pass();
   Pass(1001);  // standby again
   ASSERT_NE(uiset_get_state().picture_screen, nullptr);
-  ASSERT_TRUE(lv_obj_is_valid(ui_page_screen));
+  ASSERT_TRUE(lv_obj_is_valid(ui_page_screen()));
   lv_event_send(uiset_get_state().picture_screen, LV_EVENT_PRESSED, nullptr);
   EXPECT_EQ(lv_scr_act(), page);
   EXPECT_GT(lv_obj_get_child_cnt(page), 0u) << "the page's widgets";
@@ -378,10 +373,10 @@ TEST_F(CodeGate, ResentEventByClassAndAction) {
       {3, 1, LV_EVENT_VALUE_CHANGED},
   };
   for (const Case& c : cases) {
-    lv_obj_t* o = c.kind == 0   ? lv_btn_create(ui_page_screen)
-                  : c.kind == 1 ? lv_obj_create(ui_page_screen)
-                  : c.kind == 2 ? lv_textarea_create(ui_page_screen)
-                                : lv_slider_create(ui_page_screen);
+    lv_obj_t* o = c.kind == 0   ? lv_btn_create(ui_page_screen())
+                  : c.kind == 1 ? lv_obj_create(ui_page_screen())
+                  : c.kind == 2 ? lv_textarea_create(ui_page_screen())
+                                : lv_slider_create(ui_page_screen());
     uint16_t element[12] = {UI_ELEMENT_BUTTON, 0, 0, 8};
     element[11] = c.action;
     ui_widget w{};
@@ -390,16 +385,16 @@ TEST_F(CodeGate, ResentEventByClassAndAction) {
     int registered = 0;
     lv_obj_add_event_cb(o, Record, LV_EVENT_ALL, &registered);
     g_seen = {};
-    ui_unlock_countdown = 0;
+    ui_access_set_unlock(0);
     Hr(HR_ACCESS_CODE) = 4711;
     ui_widget_request_code(&w);
     Hr(HR_ACCESS_CODE) = 0;
     Pass();
     Answer("4711");
     Pass();
-    EXPECT_EQ(ui_unlock_countdown, 30);
+    EXPECT_EQ(ui_access().unlock_countdown, 30);
     EXPECT_EQ(ui_widget_pending().waiting, 0);
-    EXPECT_EQ(ui_dialog_countdown, 0);
+    EXPECT_EQ(ui_get_flow().dialog_countdown, 0);
     // The page was built again, which removed o: only what the re-send delivered counts.
     std::vector<lv_event_code_t> input;
     for (size_t i = 0; i < g_seen.codes.size(); ++i) {
@@ -422,7 +417,7 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   Hr(HR_UNLOCK_GRACE_S) = 30;
   Init({PageWith(), PageWith(1234)});
   Pass();
-  lv_obj_t* target = lv_btn_create(ui_page_screen);
+  lv_obj_t* target = lv_btn_create(ui_page_screen());
   uint16_t element[12] = {UI_ELEMENT_BUTTON, 0, 0, 8};
   element[11] = 2;
   ui_widget w{};
@@ -447,7 +442,7 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   EXPECT_FALSE(lv_obj_is_valid(dialog));
   Pass();
   EXPECT_EQ(Hr(HR_UI_PAGE), 0);
-  EXPECT_EQ(ui_unlock_countdown, 0);
+  EXPECT_EQ(ui_access().unlock_countdown, 0);
   EXPECT_EQ(ui_widget_pending().waiting, 0);
   EXPECT_EQ(ui_page_refresh_request().waiting, 0);
   for (lv_event_code_t k : g_seen.codes) EXPECT_NE(k, LV_EVENT_PRESSED);
@@ -472,12 +467,12 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     Hr(HR_UNLOCK_GRACE_S) = 30;
     Hr(HR_PROTECT_BITMAP) = 1u << 5;
     Init({first, PageWith(1234)});
-    ui_unlock_countdown = 0;
+    ui_access_set_unlock(0);
     Pass();
     Hr(HR_UI_PAGE) = 1;
     Pass();  // the refresh holds the page change back
     ASSERT_EQ(ui_page_refresh_request().waiting, 1);
-    lv_event_send(ui_page_widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
+    lv_event_send(ui_config_tables().widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
     ASSERT_EQ(ui_widget_pending().waiting, 1);
     Pass();
     Answer("7");
@@ -486,7 +481,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     Pass();
     EXPECT_EQ(Hr(HR_UI_PAGE), c.page);
     EXPECT_EQ(Hr(5), c.var);
-    EXPECT_EQ(ui_unlock_countdown, c.var != 0 ? 30 : 0);
+    EXPECT_EQ(ui_access().unlock_countdown, c.var != 0 ? 30 : 0);
     EXPECT_EQ(ui_page_refresh_request().waiting, 0);
     EXPECT_EQ(ui_widget_pending().waiting, 0);
     Pass();
@@ -528,7 +523,7 @@ TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
   Pass();
   EXPECT_EQ(Hr(HR_UI_PAGE), 1);
   EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
-  EXPECT_EQ(ui_unlock_countdown, 0);  // a page code unlocks no widgets
+  EXPECT_EQ(ui_access().unlock_countdown, 0);  // a page code unlocks no widgets
   // A dialog closed with its close button is not closed again.
   ui_page_refresh_hold_back(1, 0);
   Pass();
@@ -546,12 +541,12 @@ TEST_F(Tasks, ValueDialogClosedAfterFiveSeconds) {
   ASSERT_NE(d, nullptr);
   Pass();
   EXPECT_EQ(ui_input_dialog_state().value_request, 0);
-  EXPECT_EQ(ui_dialog_countdown, 5);
+  EXPECT_EQ(ui_get_flow().dialog_countdown, 5);
   Seconds(4);
   EXPECT_TRUE(lv_obj_is_valid(d));
   Seconds(2);
   EXPECT_FALSE(lv_obj_is_valid(d));
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
 }
 
 TEST_F(Tasks, SettingsFlow) {
@@ -562,7 +557,7 @@ TEST_F(Tasks, SettingsFlow) {
   Pass();
   ASSERT_NE(uiset_get_state().common_screen, nullptr);
   EXPECT_EQ(lv_scr_act(), uiset_get_state().common_screen);
-  EXPECT_EQ(ui_settings_countdown, 15);
+  EXPECT_EQ(ui_get_flow().settings_countdown, 15);
 
   // Date dialog with the current date, then the time dialog.
   for (int kind : {2, 3}) {
@@ -588,12 +583,12 @@ TEST_F(Tasks, SettingsFlow) {
     EXPECT_TRUE(lv_obj_is_valid(ui_get_flow().code_dialog)) << wrong;
   }
   Pass();
-  EXPECT_EQ(ui_unlock_countdown, 0);
+  EXPECT_EQ(ui_access().unlock_countdown, 0);
   Answer("42");
   Pass();
-  EXPECT_EQ(ui_unlock_countdown, 9);
+  EXPECT_EQ(ui_access().unlock_countdown, 9);
   // Without an access code nothing is protected: no dialog.
-  ui_unlock_countdown = 0;
+  ui_access_set_unlock(0);
   Hr(HR_ACCESS_CODE) = 0;
   uiset_request_code();
   Pass();
@@ -616,11 +611,11 @@ TEST_F(Tasks, SettingsFlow) {
 
   // The countdown runs out: back to the page screen; the page is built on the next pass.
   Seconds(16);
-  EXPECT_EQ(lv_scr_act(), ui_page_screen);
+  EXPECT_EQ(lv_scr_act(), ui_page_screen());
   EXPECT_EQ(ui_get_flow().settings_request, 0);
   EXPECT_EQ(uiset_get_state().common_screen, nullptr);
   Pass();
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
 }
 
 TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
@@ -635,7 +630,7 @@ TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
   EXPECT_EQ(ui_get_flow().code_dialog, nullptr);
   EXPECT_EQ(ui_page_refresh_request().waiting, 0);
   Pass();
-  EXPECT_NE(FindLabel(ui_page_screen, "No valid UI configuration!"), nullptr);
+  EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
 }
 
