@@ -7,7 +7,7 @@
 #include "ui/i18n.h"
 #include "ui/ui_access.h"
 #include "ui/ui_config.h"
-#include "ui/ui_page_refresh.h"
+#include "ui/ui_page_request.h"
 #include "ui/ui_widget.h"
 
 static_assert(sizeof(ui_input_dialog) <= sizeof(lv_msgbox_t),
@@ -313,7 +313,7 @@ void ui_input_dialog_password_entered(lv_event_t* e) {
   if (dialog == nullptr) return;
   // 0, and so the empty entry, is no code: it grants nothing.
   int64_t n = parse_long(text_of(dialog));
-  const ui_page_request& page = ui_page_refresh_request();
+  const ui_page_request_state& page = ui_page_request();
   const ui_pending_action& touch = ui_widget_pending();
   if (n != 0 && ((page.waiting && n == page.code) || (touch.waiting && n == touch.code) ||
                  n == ui_access().required.settings)) {
