@@ -1,6 +1,5 @@
 #include "ui/ui_config.h"
 
-#include "device/register_words.h"
 #include "device/registers.h"
 
 namespace {
@@ -159,8 +158,4 @@ uint32_t ui_config_words_left(const uint16_t* p) {
 uint16_t ui_config_current_page() {
   if (tables.page_count == 0) return 0;
   return static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % tables.page_count);
-}
-
-uint16_t ui_packed_text_copy(char* out, const uint16_t* words, uint16_t max_words) {
-  return static_cast<uint16_t>(dev_register_words_copy_text(out, words, max_words));
 }

@@ -219,7 +219,3 @@ uint16_t ui_config_element_count(uint32_t page);
 uint32_t ui_config_words_left(const uint16_t* p);
 // The current page, HR_UI_PAGE modulo the page count; 0 without pages.
 uint16_t ui_config_current_page();
-
-// Copies packed-text words into `out` (2 bytes per word, low byte first) until `max_words`
-// words or the first word whose high byte is 0 (included); answers the words copied.
-uint16_t ui_packed_text_copy(char* out, const uint16_t* words, uint16_t max_words);

@@ -374,20 +374,4 @@ TEST_F(UiConfig, TwentyFullPagesFitThePool) {
   EXPECT_EQ(ui_config_tables().page_count, 20);
 }
 
-TEST_F(UiConfig, PackedTextCopyStopsAtTheEndingWord) {
-  char out[8];
-  std::memset(out, 'x', sizeof out);
-  const uint16_t abc[] = {0x4241, 0x0043, 0x4545};
-  EXPECT_EQ(ui_packed_text_copy(out, abc, 3), 2);
-  EXPECT_STREQ(out, "ABC");
-  EXPECT_EQ(out[4], 'x');
-
-  std::memset(out, 'x', sizeof out);
-  const uint16_t even[] = {0x4241, 0x4443, 0x0000};
-  EXPECT_EQ(ui_packed_text_copy(out, even, 1), 1);  // the word limit comes first
-  EXPECT_EQ(std::string(out, 3), "ABx");
-  EXPECT_EQ(ui_packed_text_copy(out, even, 3), 3);
-  EXPECT_STREQ(out, "ABCD");
-}
-
 }  // namespace
