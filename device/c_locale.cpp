@@ -23,7 +23,7 @@ struct SavedLocale {
 
 }  // namespace
 
-DevCLocaleScope::DevCLocaleScope() : previous_(nullptr) {
+dev_c_locale_scope::dev_c_locale_scope() : previous_(nullptr) {
   const char* now = setlocale(LC_ALL, nullptr);
   if (now == nullptr || std::strcmp(now, "C") == 0) return;
   size_t length = std::strlen(now);
@@ -40,7 +40,7 @@ DevCLocaleScope::DevCLocaleScope() : previous_(nullptr) {
   previous_ = saved;
 }
 
-DevCLocaleScope::~DevCLocaleScope() {
+dev_c_locale_scope::~dev_c_locale_scope() {
   if (previous_ == nullptr) return;
   SavedLocale* saved = static_cast<SavedLocale*>(previous_);
   setlocale(LC_ALL, saved->name);
@@ -69,19 +69,19 @@ locale_t CLocale() {
 
 }  // namespace
 
-DevCLocaleScope::DevCLocaleScope() : previous_(nullptr) {
+dev_c_locale_scope::dev_c_locale_scope() : previous_(nullptr) {
   locale_t loc = CLocale();
   if (loc != static_cast<locale_t>(nullptr)) previous_ = uselocale(loc);
 }
 
-DevCLocaleScope::~DevCLocaleScope() {
+dev_c_locale_scope::~dev_c_locale_scope() {
   if (previous_ != nullptr) uselocale(static_cast<locale_t>(previous_));
 }
 
 #endif
 
 int dev_c_locale_vsnprintf(char* buffer, size_t size, const char* format, va_list args) {
-  DevCLocaleScope scope;
+  dev_c_locale_scope scope;
   return vsnprintf(buffer, size, format, args);
 }
 
@@ -96,12 +96,12 @@ int dev_c_locale_snprintf(char* buffer, size_t size, const char* format, ...) {
 #if defined(_WIN32)
 
 double dev_c_locale_strtod(const char* text, char** end) {
-  DevCLocaleScope scope;
+  dev_c_locale_scope scope;
   return strtod(text, end);
 }
 
 float dev_c_locale_strtof(const char* text, char** end) {
-  DevCLocaleScope scope;
+  dev_c_locale_scope scope;
   return strtof(text, end);
 }
 
@@ -110,7 +110,7 @@ float dev_c_locale_strtof(const char* text, char** end) {
 double dev_c_locale_strtod(const char* text, char** end) {
   locale_t loc = CLocale();
   if (loc == static_cast<locale_t>(nullptr)) {
-    DevCLocaleScope scope;
+    dev_c_locale_scope scope;
     return strtod(text, end);
   }
   return strtod_l(text, end, loc);
@@ -119,7 +119,7 @@ double dev_c_locale_strtod(const char* text, char** end) {
 float dev_c_locale_strtof(const char* text, char** end) {
   locale_t loc = CLocale();
   if (loc == static_cast<locale_t>(nullptr)) {
-    DevCLocaleScope scope;
+    dev_c_locale_scope scope;
     return strtof(text, end);
   }
   return strtof_l(text, end, loc);

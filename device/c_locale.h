@@ -11,12 +11,12 @@ float dev_c_locale_strtof(const char* text, char** end);
 
 // Runs the calling thread in the "C" locale for the scope's lifetime (for code
 // that formats through the C library itself, such as the Lua interpreter).
-class DevCLocaleScope {
+class dev_c_locale_scope {
  public:
-  DevCLocaleScope();
-  ~DevCLocaleScope();
-  DevCLocaleScope(const DevCLocaleScope&) = delete;
-  DevCLocaleScope& operator=(const DevCLocaleScope&) = delete;
+  dev_c_locale_scope();
+  ~dev_c_locale_scope();
+  dev_c_locale_scope(const dev_c_locale_scope&) = delete;
+  dev_c_locale_scope& operator=(const dev_c_locale_scope&) = delete;
 
  private:
   void* previous_;

@@ -41,29 +41,29 @@ ROOMCTL_EXPORT void VQ_WriteSingleInputReg(uint16_t index, uint16_t value) {
 ROOMCTL_EXPORT void VQ_Device_UI_init(const uint8_t* settingsBlock, const uint8_t* userVarBlock,
                                       const uint8_t* uiConfigBlock, const char* imagePath,
                                       const uint16_t* blockProgramBlock) {
-  DevCLocaleScope c_locale;
+  dev_c_locale_scope c_locale;
   dev_device_start(settingsBlock, userVarBlock, uiConfigBlock, imagePath, blockProgramBlock);
 }
 
 ROOMCTL_EXPORT void VQ_LVGL_proccess(void) {
-  DevCLocaleScope c_locale;
+  dev_c_locale_scope c_locale;
   dev_device_process();
 }
 
 ROOMCTL_EXPORT void VQ_Device_Close(void) {
-  DevCLocaleScope c_locale;
+  dev_c_locale_scope c_locale;
   dev_device_stop();
 }
 
 ROOMCTL_EXPORT void VQ_LVGL_deinit(void) {
-  DevCLocaleScope c_locale;
+  dev_c_locale_scope c_locale;
   host_display_end();
 }
 
 ROOMCTL_EXPORT void VQ_SetDateTimeOffset(int32_t seconds) { dev_clock_set_offset(seconds); }
 
 ROOMCTL_EXPORT void VQ_LVGL_init(roomctl_frame_cb callback) {
-  DevCLocaleScope c_locale;
+  dev_c_locale_scope c_locale;
   host_display_start(callback);
 }
 

@@ -10,8 +10,10 @@
 #include "ui/ui_config.h"
 #include "ui/ui_element.h"
 #include "ui/ui_input_dialog.h"
+#include "ui/ui_kind.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
+#include "ui/ui_page_request.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
 
@@ -62,7 +64,7 @@ void hold_back_page_change() {
   const uint16_t* record = cfg.records[requested];
   uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
   if (code == 0) return;
-  ui_page_refresh_hold_back(static_cast<uint16_t>(requested), code);
+  ui_page_request_hold_back(static_cast<uint16_t>(requested), code);
   dev_holding_regs[HR_UI_PAGE] = static_cast<uint16_t>(flow.shown_page);
 }
 
@@ -84,7 +86,7 @@ void build() {
       lv_obj_center(label);
     }
   }
-  ui_page_refresh_take_rebuild();
+  ui_page_request_take_rebuild();
 }
 
 bool inactive() { return dev_tick_ms() > flow.inactivity_deadline; }
@@ -125,7 +127,7 @@ void complete_code_request() {
   const ui_input_state& input = ui_input_dialog_state();
   uint16_t entered = input.code_accepted ? input.entered_code : 0;
   if (entered != 0) {
-    const ui_page_request& page = ui_page_refresh_request();
+    const ui_page_request_state& page = ui_page_request();
     if (page.waiting && entered == page.code) {
       dev_holding_regs[HR_UI_PAGE] = page.page;
       flow.granted_page = page.page;
@@ -142,7 +144,7 @@ void complete_code_request() {
     }
   }
   ui_widget_drop_request();
-  ui_page_refresh_drop_page_request();
+  ui_page_request_drop_page();
   flow.dialog_countdown = 0;
 }
 
@@ -197,7 +199,7 @@ void drop_display_objects() {
   ui_widget_drop_request();
   flow.shown_page = -1;
   flow.granted_page = -1;
-  ui_page_refresh_drop_page_request();
+  ui_page_request_drop_page();
   ui_access_set_required({0});
   if (lv_is_initialized()) {
     for (lv_obj_t* d : {flow.code_dialog, ui_input_dialog_state().value_dialog}) {
@@ -252,7 +254,7 @@ void ui_init() {
     lv_obj_remove_event_cb(ui_page_screen(), ui_screen_gesture);  // once per screen
     lv_obj_add_event_cb(ui_page_screen(), ui_screen_gesture, LV_EVENT_GESTURE, nullptr);
   }
-  if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]) && ui_page_screen() != nullptr) {
+  if (ui_config_parse(&dev_holding_regs[HR_UI_CONFIG], ui_kind_checks) && ui_page_screen() != nullptr) {
     lv_obj_set_style_bg_color(ui_page_screen(), ui_element_color(dev_holding_regs[HR_SCREEN_COLOR]),
                               LV_PART_MAIN | LV_STATE_DEFAULT);
   }
@@ -261,9 +263,9 @@ void ui_init() {
   flow.dialog_countdown = 0;
   flow.settings_countdown = 0;
   flow.settings_request = 0;
-  ui_page_refresh_take_rebuild();
+  ui_page_request_take_rebuild();
   ui_widget_drop_request();
-  ui_page_refresh_drop_page_request();
+  ui_page_request_drop_page();
 
   i18n_select_language(dev_holding_regs[HR_LANGUAGE]);
 
@@ -293,12 +295,12 @@ int ui_thread(uint16_t* lc) {
         break;
 
       case kWaitEvent:
-        if (!flow.settings_request && !ui_page_refresh_request().rebuild && !inactive() &&
+        if (!flow.settings_request && !ui_page_request().rebuild && !inactive() &&
             !ui_widget_pending().waiting && !ui_input_dialog_state().value_request &&
-            !ui_page_refresh_request().waiting) {
+            !ui_page_request().waiting) {
           return 0;
         }
-        if (ui_page_refresh_request().rebuild) {
+        if (ui_page_request().rebuild) {
           build();
           break;
         }
@@ -311,7 +313,7 @@ int ui_thread(uint16_t* lc) {
         }
         flow.refresh_fn = nullptr;
         ui_input_dialog_reset_code();
-        if (ui_widget_pending().waiting || ui_page_refresh_request().waiting) {
+        if (ui_widget_pending().waiting || ui_page_request().waiting) {
           open_code_dialog();
           *lc = kCodeDialog;
           break;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The access code that grants the settings request waiting for one, HR_ACCESS_CODE; 0
-// while none waits. A held-back page change (ui_page_refresh_request) and widget touch
+// while none waits. A held-back page change (ui_page_request) and widget touch
 // (ui_widget_pending) carry their own. One password dialog serves them all, and an entry
 // grants only the requests whose code it is; the others are dropped.
 struct ui_access_codes {

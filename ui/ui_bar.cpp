@@ -17,7 +17,7 @@ void Build(ui_widget* w) {
   lv_obj_set_style_bg_opa(w->obj, LV_OPA_COVER, UI_ELEMENT_MAIN);
   lv_obj_set_style_bg_color(w->obj, ui_element_color(UI_ELEMENT_LIGHT_BLUE), UI_ELEMENT_MAIN);
   lv_bar_set_range(w->obj, static_cast<int16_t>(e[UI_BAR_MIN]), static_cast<int16_t>(e[UI_BAR_MAX]));
-  ui_element_apply_attrs(w);
+  ui_element_apply_attrs(w, ui_bar_class);
   ui_bar_update(w);
   w->bindings[0] = {ui_element_var(e), 2};
 }

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 
 namespace {
@@ -57,7 +56,7 @@ void Build(ui_widget* w) {
   lv_obj_set_style_text_color(obj, ui_element_color(UI_ELEMENT_WHITE), kItemsChecked);
   lv_obj_set_style_bg_color(obj, ui_element_color(UI_ELEMENT_BLUE), kItems);
   lv_obj_set_style_bg_color(obj, ui_element_color(UI_ELEMENT_RED), kItemsChecked);
-  ui_element_apply_attrs(w);
+  ui_element_apply_attrs(w, ui_btnmatrix_class);
   ui_btnmatrix_release_map(w);
   if (w->text != nullptr) {
     const char** map = ui_btnmatrix_build_map(w, w->text);
@@ -69,8 +68,8 @@ void Build(ui_widget* w) {
   }
 }
 
-void Detect(ui_widget* w, uint64_t) {
-  if ((w->element[UI_BTNMATRIX_FLAGS] & UI_BTNMATRIX_SHOW_STATE) && ui_page_refresh_changed(w)) w->dirty = 1;
+void Detect(ui_widget* w, uint64_t, bool changed) {
+  if ((w->element[UI_BTNMATRIX_FLAGS] & UI_BTNMATRIX_SHOW_STATE) && changed) w->dirty = 1;
 }
 
 }  // namespace

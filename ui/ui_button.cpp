@@ -2,7 +2,6 @@
 
 #include "device/registers.h"
 #include "device/tick.h"
-#include "ui/ui_page_refresh.h"
 #include "ui/ui_widget.h"
 
 namespace {
@@ -84,7 +83,7 @@ void Build(ui_widget* w) {
     w->bg_color = UI_ELEMENT_BLUE;
     w->on_text_color = UI_ELEMENT_WHITE;
     w->on_bg_color = UI_ELEMENT_RED;
-    ui_element_apply_attrs(w);
+    ui_element_apply_attrs(w, ui_button_class);
     if (w->caption != nullptr) lv_label_set_text_static(w->caption, w->text != nullptr ? w->text : "");
   }
   if (flags & UI_BUTTON_SHOW_STATE) {
@@ -93,8 +92,8 @@ void Build(ui_widget* w) {
   }
 }
 
-void Detect(ui_widget* w, uint64_t) {
-  if ((w->element[UI_BUTTON_FLAGS] & UI_BUTTON_SHOW_STATE) && ui_page_refresh_changed(w)) w->dirty = 1;
+void Detect(ui_widget* w, uint64_t, bool changed) {
+  if ((w->element[UI_BUTTON_FLAGS] & UI_BUTTON_SHOW_STATE) && changed) w->dirty = 1;
 }
 
 int32_t Toggle(ui_widget* w, const uint16_t* el, int32_t v, int32_t lo, int32_t hi) {

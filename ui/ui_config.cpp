@@ -1,8 +1,6 @@
 #include "ui/ui_config.h"
 
-#include "device/register_words.h"
 #include "device/registers.h"
-#include "ui/ui_element.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ bool TextEnds(const uint16_t* data, uint32_t words) {
 // `type` (or page attributes when `slots` is set) the attributes that are read must be
 // well formed.
 bool WalkAttrs(const uint16_t* config, uint32_t* i, uint32_t end, uint32_t count, uint16_t type,
-               ui_page_slot_table* slots) {
+               ui_page_slot_table* slots, const ui_config_checks& checks) {
   for (uint32_t a = 0; a < count; ++a) {
     if (*i >= end) return false;
     uint16_t header = config[*i];
@@ -39,15 +37,17 @@ bool WalkAttrs(const uint16_t* config, uint32_t* i, uint32_t end, uint32_t count
         if (!TextEnds(config + data, length)) return false;
         slots->text[slot] = reinterpret_cast<const char*>(config + data);
       }
-    } else if (const ui_attr_rule* rule = ui_element_attr_rule(type, id)) {
-      if (rule->text ? !TextEnds(config + data, length) : length != 1) return false;
+    } else {
+      int form = checks.attr_form(type, id);
+      if (form == UI_CONFIG_ATTR_TEXT && !TextEnds(config + data, length)) return false;
+      if (form == UI_CONFIG_ATTR_NUMBER && length != 1) return false;
     }
     *i = data + length;
   }
   return true;
 }
 
-bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
+bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages, const ui_config_checks& checks) {
   uint32_t i = 2;
   for (uint32_t k = 0; k < pages; ++k) {
     if (i + 4 > end) return false;
@@ -70,7 +70,7 @@ bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
     tables.attrs[k] = slots;
     for (const char*& text : slots->text) text = nullptr;
 
-    if (!WalkAttrs(config, &i, end, attrs, 0, slots)) return false;
+    if (!WalkAttrs(config, &i, end, attrs, 0, slots, checks)) return false;
 
     if (elements == 0) continue;
     auto* positions = static_cast<uint16_t**>(lv_mem_alloc(elements * sizeof(uint16_t*)));
@@ -84,11 +84,10 @@ bool ReadPages(uint16_t* config, uint32_t end, uint32_t pages) {
       uint32_t el_attrs = element[UI_EL_ATTR_COUNT];
       uint32_t el_fixed = element[UI_EL_FIXED_COUNT];
       if (i + 4 + el_fixed > end) return false;
-      const ui_element_class* cls = ui_element_class_of(element[UI_EL_TYPE]);
-      if (cls != nullptr && el_fixed < cls->fixed_words(element, el_fixed)) return false;
+      if (el_fixed < checks.fixed_words(element, el_fixed)) return false;
       i += 4 + el_fixed;
       positions[j] = element;
-      if (!WalkAttrs(config, &i, end, el_attrs, element[UI_EL_TYPE], nullptr)) return false;
+      if (!WalkAttrs(config, &i, end, el_attrs, element[UI_EL_TYPE], nullptr, checks)) return false;
     }
   }
   return true;
@@ -102,7 +101,7 @@ int ui_config_slot_of(uint8_t id) {
   return -1;
 }
 
-bool ui_config_parse(uint16_t* config) {
+bool ui_config_parse(uint16_t* config, const ui_config_checks& checks) {
   ui_config_release_tables();
   tables.page_count = 0;
   if (config == nullptr) return false;
@@ -110,7 +109,7 @@ bool ui_config_parse(uint16_t* config) {
   if (words == 0 || words > UI_CONFIG_MAX_WORDS) return false;
   uint32_t pages = config[1];
   if (pages == 0 || pages > UI_MAX_PAGES) return false;
-  if (!ReadPages(config, words + 1, pages)) {
+  if (!ReadPages(config, words + 1, pages, checks)) {
     ui_config_release_tables();
     return false;
   }
@@ -159,8 +158,4 @@ uint32_t ui_config_words_left(const uint16_t* p) {
 uint16_t ui_config_current_page() {
   if (tables.page_count == 0) return 0;
   return static_cast<uint16_t>(dev_holding_regs[HR_UI_PAGE] % tables.page_count);
-}
-
-uint16_t ui_packed_text_copy(char* out, const uint16_t* words, uint16_t max_words) {
-  return static_cast<uint16_t>(dev_register_words_copy_text(out, words, max_words));
 }

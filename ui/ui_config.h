@@ -183,14 +183,29 @@ struct ui_config_state {
 };
 const ui_config_state& ui_config_tables();
 
+// How an element type reads an attribute.
+enum ui_config_attr_form : int8_t {
+  UI_CONFIG_ATTR_SKIPPED = -1,  // not at all: any length
+  UI_CONFIG_ATTR_NUMBER = 0,    // one number word
+  UI_CONFIG_ATTR_TEXT = 1,      // a text that ends within its words
+};
+
+// What the reader checks of each element by its type (the kinds give them, ui/ui_kind.h).
+struct ui_config_checks {
+  // The fixed words (e4 ..) the element's type reads; 0 for a type without a widget.
+  uint32_t (*fixed_words)(const uint16_t* element, uint32_t fixed);
+  // How elements of `type` read attribute `id`: a ui_config_attr_form.
+  int (*attr_form)(uint16_t type, uint8_t id);
+};
+
 // Reads the configuration whose count word W is at `config` (HR[550]) into the tables,
 // releasing the tables it held before. True when it holds at least one page. A block that
 // describes no valid configuration (more than 20 pages, W beyond the area, a walk leaving
 // the W words, a page without its access-code word, an element with fewer fixed words
 // than its type reads, a number attribute of other than one word or a text without its
-// ending zero where the type reads them) or whose tables do not fit into the memory pool
-// leaves no tables and a page count of 0, and gives false.
-bool ui_config_parse(uint16_t* config);
+// ending zero where the type reads them, as `checks` tell) or whose tables do not fit into
+// the memory pool leaves no tables and a page count of 0, and gives false.
+bool ui_config_parse(uint16_t* config, const ui_config_checks& checks);
 // Releases the tables of all pages and sets the page count to 0.
 void ui_config_release();
 // Releases the tables of all 20 page slots (the page count is left as it is).
@@ -204,7 +219,3 @@ uint16_t ui_config_element_count(uint32_t page);
 uint32_t ui_config_words_left(const uint16_t* p);
 // The current page, HR_UI_PAGE modulo the page count; 0 without pages.
 uint16_t ui_config_current_page();
-
-// Copies packed-text words into `out` (2 bytes per word, low byte first) until `max_words`
-// words or the first word whose high byte is 0 (included); answers the words copied.
-uint16_t ui_packed_text_copy(char* out, const uint16_t* words, uint16_t max_words);

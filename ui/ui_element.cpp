@@ -3,55 +3,12 @@
 #include "device/registers.h"
 #include "ui/fonts/fonts.h"
 #include "ui/lvport.h"
-#include "ui/ui_bar.h"
-#include "ui/ui_btnmatrix.h"
-#include "ui/ui_button.h"
-#include "ui/ui_image.h"
-#include "ui/ui_label.h"
-#include "ui/ui_slider.h"
-#include "ui/ui_switch.h"
-#include "ui/ui_value_field.h"
 
-namespace {
-
-// Indexed by the element type.
-const ui_element_class* const kClasses[UI_ELEMENT_TYPES] = {
-    &ui_image_class,  &ui_label_class,  &ui_button_class,       &ui_slider_class,     &ui_bar_class,
-    &ui_switch_class, nullptr,          &ui_value_field_class,  &ui_btnmatrix_class,
-};
-
-}  // namespace
-
-const ui_element_class* ui_element_class_of(uint16_t type) {
-  return type < UI_ELEMENT_TYPES ? kClasses[type] : nullptr;
-}
-
-bool ui_element_has_widget(uint16_t type) { return ui_element_class_of(type) != nullptr; }
-
-const ui_attr_rule* ui_element_attr_rule(uint16_t type, uint8_t id) {
-  const ui_element_class* cls = ui_element_class_of(type);
-  if (cls == nullptr) return nullptr;
-  for (size_t n = 0; n < cls->attr_count; ++n) {
-    if (cls->attrs[n].id == id) return &cls->attrs[n];
+const ui_attr_rule* ui_element_attr_rule(const ui_element_class& cls, uint8_t id) {
+  for (size_t n = 0; n < cls.attr_count; ++n) {
+    if (cls.attrs[n].id == id) return &cls.attrs[n];
   }
   return nullptr;
-}
-
-void ui_element_event(lv_event_t* e) {
-  auto* w = static_cast<ui_widget*>(lv_event_get_user_data(e));
-  if (w == nullptr || w->element == nullptr || w->obj == nullptr) return;
-  const ui_element_class* cls = ui_element_class_of(w->element[UI_EL_TYPE]);
-  // Button matrices and value fields have handlers of their own.
-  if (cls == nullptr || cls->event == nullptr) return;
-  cls->event(w, lv_event_get_code(e));
-}
-
-bool ui_element_is_built(const ui_widget& w, const uint16_t* element) {
-  if (w.obj == nullptr || w.element != element) return false;
-  const ui_element_class* cls = ui_element_class_of(element[UI_EL_TYPE]);
-  if (cls == nullptr) return false;
-  return lv_obj_check_type(w.obj, cls->widget_class) ||
-         (cls->other_widget_class != nullptr && lv_obj_check_type(w.obj, cls->other_widget_class));
 }
 
 uint16_t ui_element_word(const uint16_t* element, uint32_t k) {
@@ -73,16 +30,15 @@ int32_t ui_element_var_within(const uint16_t* element, uint32_t low, uint32_t hi
   return v;
 }
 
-void ui_element_apply_attrs(ui_widget* w) {
+void ui_element_apply_attrs(ui_widget* w, const ui_element_class& cls) {
   const uint16_t* el = w->element;
-  uint16_t type = el[UI_EL_TYPE];
   // The count words may have been written since the reading: stay within what it covered.
   uint32_t left = ui_config_words_left(el);
   uint32_t i = 4u + el[UI_EL_FIXED_COUNT];
   for (uint32_t a = 0; a < el[UI_EL_ATTR_COUNT] && i < left; ++a) {
     uint32_t next = i + 1u + ui_config_attr_length(el[i]);
     if (next > left) break;
-    const ui_attr_rule* rule = ui_element_attr_rule(type, ui_config_attr_id(el[i]));
+    const ui_attr_rule* rule = ui_element_attr_rule(cls, ui_config_attr_id(el[i]));
     if (rule != nullptr) rule->apply(w, el + i);
     i = next;
   }

@@ -1,7 +1,7 @@
-// Element kinds: what each element type of the configuration makes on a page, described
-// by one class per kind (as the graphics library describes its widgets) in a table indexed
-// by the element type; and the helpers the kinds share: the element's words and user
-// variable, its attribute walk, colours, fonts and pictures.
+// Element classes: what an element kind makes on a page, described by one class per kind
+// (as the graphics library describes its widgets; the table of them is ui/ui_kind.h); and
+// the helpers the kinds share: the element's words and user variable, its attribute walk,
+// colours, fonts and pictures.
 #pragma once
 
 #include <cstddef>
@@ -37,28 +37,17 @@ struct ui_element_class {
   // After creation, placing and the handlers: defaults, attributes, the current value and
   // the register words the refresh watches.
   void (*build)(ui_widget* w);
-  // Detection phase: marks w dirty when what it shows changed (none: any watched word).
-  void (*detect)(ui_widget* w, uint64_t now);
+  // Detection phase: marks w dirty when what it shows changed (none: any watched word);
+  // `changed`: a word that w watches differs from the refresh's snapshot.
+  void (*detect)(ui_widget* w, uint64_t now, bool changed);
   // Update phase: shows the current value of a dirty widget.
   void (*update)(ui_widget* w);
-  // A touch on the widget, for the kinds whose handler is ui_element_event; may be none.
+  // A touch on the widget, for the kinds whose handler is ui_kind_event; may be none.
   void (*event)(ui_widget* w, lv_event_code_t code);
 };
 
-constexpr uint16_t UI_ELEMENT_TYPES = 9;  // 0 .. 8; types 6 and 9 upward make no widget
-
-// The class of element type `type`, or none for a type without a widget.
-const ui_element_class* ui_element_class_of(uint16_t type);
-// Types 0..5, 7 and 8 get a widget; 6 and 9 upward do not.
-bool ui_element_has_widget(uint16_t type);
-// The rule of attribute `id` for element type `type`, or none when the type skips it.
-const ui_attr_rule* ui_element_attr_rule(uint16_t type, uint8_t id);
-// Handler of buttons, sliders and switches (user data = the widget record): passes the
-// touch to the event of its element's class.
-void ui_element_event(lv_event_t* e);
-// Whether w has a widget that its element's class makes (an element type rewritten in the
-// registers since the build does not reach a widget of another kind).
-bool ui_element_is_built(const ui_widget& w, const uint16_t* element);
+// The rule of attribute `id` in the class, or none when the class skips it.
+const ui_attr_rule* ui_element_attr_rule(const ui_element_class& cls, uint8_t id);
 
 // The element's word k, or 0 when the element has no such fixed word.
 uint16_t ui_element_word(const uint16_t* element, uint32_t k);
@@ -69,9 +58,9 @@ uint16_t* ui_element_var(const uint16_t* element, uint32_t offset = 0);
 // The user variable read as signed, raised to word `low` and then lowered to word `high`.
 int32_t ui_element_var_within(const uint16_t* element, uint32_t low, uint32_t high);
 
-// Applies the attributes of w's element that its kind reads, in configuration order (a
+// Applies the attributes of w's element that its class reads, in configuration order (a
 // later one overrides an earlier one), as far as they lie within the configuration read.
-void ui_element_apply_attrs(ui_widget* w);
+void ui_element_apply_attrs(ui_widget* w, const ui_element_class& cls);
 
 // The RGB565 word as a colour, as it stands.
 inline lv_color_t ui_element_color(uint16_t rgb565) {

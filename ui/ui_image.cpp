@@ -1,6 +1,5 @@
 #include "ui/ui_image.h"
 
-#include "ui/ui_page_refresh.h"
 
 namespace {
 
@@ -31,9 +30,9 @@ void Build(ui_widget* w) {
   }
 }
 
-void Detect(ui_widget* w, uint64_t) {
+void Detect(ui_widget* w, uint64_t, bool changed) {
   const uint16_t* e = w->element;
-  if (e[UI_IMAGE_MODE] == kPictureList && (w->dirty || ui_page_refresh_changed(w))) {
+  if (e[UI_IMAGE_MODE] == kPictureList && (w->dirty || changed)) {
     w->image_number = ui_image_list_picture(e);
     w->dirty = 1;
   }

@@ -7,7 +7,8 @@
 #include "ui/i18n.h"
 #include "ui/ui_access.h"
 #include "ui/ui_config.h"
-#include "ui/ui_page_refresh.h"
+#include "ui/ui_element.h"
+#include "ui/ui_page_request.h"
 #include "ui/ui_widget.h"
 
 static_assert(sizeof(ui_input_dialog) <= sizeof(lv_msgbox_t),
@@ -270,8 +271,6 @@ static void show_error(lv_obj_t* dialog, const char* msg_id) {
   if (title != nullptr) lv_label_set_text(title, i18n_get_text(msg_id));
 }
 
-static uint16_t& user_var(uint32_t n) { return dev_holding_regs[HR_USER_VARS + n % 100]; }
-
 void ui_input_dialog_value_entered(lv_event_t* e) {
   lv_obj_t* dialog = dialog_of(e);
   if (dialog == nullptr) return;
@@ -290,7 +289,7 @@ void ui_input_dialog_value_entered(lv_event_t* e) {
       if (scan_unsigned(text, &value) != nullptr && value <= 65535u) {
         ui_input_dialog_close(dialog);
         state.value_widget = nullptr;
-        user_var(var) = static_cast<uint16_t>(value);
+        *ui_element_var(el) = static_cast<uint16_t>(value);
         return;
       }
     } else if (el[UI_VALUE_FIELD_MODE] == UI_VALUE_FIELD_TIME_OF_DAY && length == 5 && text[2] == ':') {
@@ -299,8 +298,8 @@ void ui_input_dialog_value_entered(lv_event_t* e) {
       if (hm[0] < 24 && hm[1] < 60) {
         ui_input_dialog_close(dialog);
         state.value_widget = nullptr;
-        user_var(var) = static_cast<uint16_t>(hm[0]);
-        if (var < 99) user_var(var + 1u) = static_cast<uint16_t>(hm[1]);
+        *ui_element_var(el) = static_cast<uint16_t>(hm[0]);
+        if (var < 99) *ui_element_var(el, 1) = static_cast<uint16_t>(hm[1]);
         return;
       }
     }
@@ -313,7 +312,7 @@ void ui_input_dialog_password_entered(lv_event_t* e) {
   if (dialog == nullptr) return;
   // 0, and so the empty entry, is no code: it grants nothing.
   int64_t n = parse_long(text_of(dialog));
-  const ui_page_request& page = ui_page_refresh_request();
+  const ui_page_request_state& page = ui_page_request();
   const ui_pending_action& touch = ui_widget_pending();
   if (n != 0 && ((page.waiting && n == page.code) || (touch.waiting && n == touch.code) ||
                  n == ui_access().required.settings)) {

@@ -8,7 +8,6 @@
 #include "device/registers.h"
 #include "device/sensors.h"
 #include "device/tick.h"
-#include "ui/ui_page_refresh.h"
 
 const char* const ui_label_number_formats[6] = {"", "%f", "%.0f", "%.1f", "%.2f", "%.3f"};
 
@@ -189,7 +188,7 @@ void Build(ui_widget* w) {
   lv_obj_set_style_bg_opa(obj, LV_OPA_TRANSP, UI_ELEMENT_MAIN);
   lv_obj_set_style_bg_color(obj, ui_element_color(UI_ELEMENT_WHITE), UI_ELEMENT_MAIN);
   lv_obj_set_style_text_color(obj, ui_element_color(dev_holding_regs[HR_TEXT_COLOR]), UI_ELEMENT_MAIN);
-  ui_element_apply_attrs(w);
+  ui_element_apply_attrs(w, ui_label_class);
   if (lv_obj_get_style_text_align(obj, LV_PART_MAIN) != LV_TEXT_ALIGN_LEFT) {
     lv_obj_set_width(obj, static_cast<lv_coord_t>(e[UI_EL_WIDTH]));
   }
@@ -199,9 +198,9 @@ void Build(ui_widget* w) {
 }
 
 // A hidden popup is not compared; a shown one hides when its time has passed.
-void Detect(ui_widget* w, uint64_t now) {
+void Detect(ui_widget* w, uint64_t now, bool changed) {
   bool popup = w->element[UI_LABEL_POPUP_MS] != 0;
-  if (!w->dirty && !(popup && w->popup_deadline == 0) && ui_page_refresh_changed(w)) w->dirty = 1;
+  if (!w->dirty && !(popup && w->popup_deadline == 0) && changed) w->dirty = 1;
   if (popup && w->popup_deadline != 0 && w->popup_deadline < now) {
     lv_obj_add_flag(w->obj, LV_OBJ_FLAG_HIDDEN);
     w->popup_deadline = 0;

@@ -1,7 +1,7 @@
 #include "ui/ui_page.h"
 
 #include "ui/ui_btnmatrix.h"
-#include "ui/ui_element.h"
+#include "ui/ui_kind.h"
 #include "ui/ui_page_refresh.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 void BuildElement(ui_widget* w, uint16_t* e) {
   w->obj = nullptr;
   w->caption = nullptr;
-  const ui_element_class* cls = ui_element_class_of(e[UI_EL_TYPE]);
+  const ui_element_class* cls = ui_kind_class_of(e[UI_EL_TYPE]);
   if (cls == nullptr) return;
   w->element = e;
   for (ui_binding& b : w->bindings) b = {nullptr, 0};
@@ -31,7 +31,7 @@ void BuildElement(ui_widget* w, uint16_t* e) {
   if (cls->sized) {
     lv_obj_set_size(w->obj, static_cast<lv_coord_t>(e[UI_EL_WIDTH]), static_cast<lv_coord_t>(e[UI_EL_HEIGHT]));
   }
-  if (cls->add_events != nullptr) cls->add_events(w, ui_element_event);
+  if (cls->add_events != nullptr) cls->add_events(w, ui_kind_event);
   cls->build(w);
 }
 

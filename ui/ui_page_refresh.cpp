@@ -4,13 +4,12 @@
 
 #include "device/registers.h"
 #include "device/tick.h"
-#include "ui/ui_element.h"
-#include "ui/ui_page.h"
+#include "ui/ui_kind.h"
+#include "ui/ui_page_request.h"
 
 namespace {
 
 ui_refresh_state refresh = {};
-ui_page_request request = {0, 0, 0, 0};
 
 // The snapshot index of a binding's words, or -1 when they do not all lie in HR[0..499].
 ptrdiff_t SnapshotAt(const ui_binding& b) {
@@ -48,11 +47,12 @@ void Detect(uint64_t now) {
   for (uint16_t j = 0; j < count; ++j) {
     ui_widget* w = &widgets[j];
     const uint16_t* e = elements[j];
-    if (e == nullptr || !ui_element_is_built(*w, e)) continue;
-    const ui_element_class* cls = ui_element_class_of(e[UI_EL_TYPE]);
+    if (e == nullptr || !ui_kind_is_built(*w, e)) continue;
+    const ui_element_class* cls = ui_kind_class_of(e[UI_EL_TYPE]);
+    bool changed = ui_page_refresh_changed(w);
     if (cls->detect != nullptr) {
-      cls->detect(w, now);
-    } else if (ui_page_refresh_changed(w)) {
+      cls->detect(w, now, changed);
+    } else if (changed) {
       w->dirty = 1;
     }
   }
@@ -71,8 +71,8 @@ void Update() {
     const uint16_t* e = elements[refresh.update_cursor];
     if (!w->dirty) continue;
     w->dirty = 0;
-    if (e == nullptr || !ui_element_is_built(*w, e)) continue;
-    ui_element_class_of(e[UI_EL_TYPE])->update(w);
+    if (e == nullptr || !ui_kind_is_built(*w, e)) continue;
+    ui_kind_class_of(e[UI_EL_TYPE])->update(w);
   }
   refresh.update_pending = false;
 }
@@ -80,23 +80,6 @@ void Update() {
 }  // namespace
 
 const ui_refresh_state& ui_page_refresh_state() { return refresh; }
-
-const ui_page_request& ui_page_refresh_request() { return request; }
-
-void ui_page_refresh_request_rebuild() { request.rebuild = 1; }
-
-void ui_page_refresh_hold_back(uint16_t page, uint16_t code) {
-  request.waiting = 1;
-  request.page = page;
-  request.code = code;
-}
-
-void ui_page_refresh_take_rebuild() { request.rebuild = 0; }
-
-void ui_page_refresh_drop_page_request() {
-  request.waiting = 0;
-  request.code = 0;
-}
 
 bool ui_page_refresh_changed(const ui_widget* w) {
   for (const ui_binding& b : w->bindings) {
@@ -121,10 +104,10 @@ void ui_page_refresh() {
     const uint16_t* record = cfg.records[requested];
     uint16_t code = record != nullptr ? record[UI_PAGE_ACCESS_CODE] : 0;
     if (code == 0) {
-      request.rebuild = 1;
+      ui_page_request_rebuild();
       return;
     }
-    ui_page_refresh_hold_back(requested, code);
+    ui_page_request_hold_back(requested, code);
     dev_holding_regs[HR_UI_PAGE] = refresh.snapshot[HR_UI_PAGE];
   }
   if (refresh.update_pending) {

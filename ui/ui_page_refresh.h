@@ -16,22 +16,6 @@ struct ui_refresh_state {
 };
 const ui_refresh_state& ui_page_refresh_state();
 
-// A change of the page register for the page flow, raised by the refresh (or by the flow
-// itself for a change the refresh did not see) and taken by the flow; written only here.
-struct ui_page_request {
-  uint8_t rebuild;  // changed to a page without access code: build it
-  uint8_t waiting;  // changed to a page with an access code, held back until it is entered
-  uint16_t page;    // with waiting: the page asked for
-  uint16_t code;    // with waiting: its access code
-};
-const ui_page_request& ui_page_refresh_request();
-void ui_page_refresh_request_rebuild();
-// Holds a change to `page` back until `code` is entered; a later one takes its place.
-void ui_page_refresh_hold_back(uint16_t page, uint16_t code);
-// The page flow has built the page, or served the held-back change (granted or dropped).
-void ui_page_refresh_take_rebuild();
-void ui_page_refresh_drop_page_request();
-
 // One refresh step: page change, then the detection or the update phase, alternately.
 void ui_page_refresh();
 // Whether a register word that w watches differs from its snapshot word.

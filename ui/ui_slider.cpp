@@ -24,7 +24,7 @@ void Build(ui_widget* w) {
   lv_obj_set_style_bg_color(w->obj, ui_element_color(UI_ELEMENT_LIGHT_BLUE), UI_ELEMENT_MAIN);
   lv_slider_set_range(w->obj, static_cast<int16_t>(e[UI_SLIDER_MIN]), static_cast<int16_t>(e[UI_SLIDER_MAX]));
   lv_obj_clear_flag(w->obj, LV_OBJ_FLAG_GESTURE_BUBBLE);
-  ui_element_apply_attrs(w);
+  ui_element_apply_attrs(w, ui_slider_class);
   ui_slider_update(w);
   w->bindings[0] = {ui_element_var(e), 2};
 }

@@ -17,7 +17,7 @@ constexpr ui_attr_rule kAttrs[] = {
 void AddEvents(ui_widget* w, lv_event_cb_t touch) { lv_obj_add_event_cb(w->obj, touch, LV_EVENT_VALUE_CHANGED, w); }
 
 void Build(ui_widget* w) {
-  ui_element_apply_attrs(w);
+  ui_element_apply_attrs(w, ui_switch_class);
   ui_switch_update(w);
   w->bindings[0] = {ui_element_var(w->element), 2};
 }

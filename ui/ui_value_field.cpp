@@ -27,7 +27,7 @@ void Build(ui_widget* w) {
   const uint16_t* e = w->element;
   lv_obj_set_style_text_font(w->obj, ui_element_font(e[UI_VALUE_FIELD_FONT_SIZE]), UI_ELEMENT_MAIN);
   lv_obj_set_style_text_color(w->obj, ui_element_color(dev_holding_regs[HR_TEXT_COLOR]), UI_ELEMENT_MAIN);
-  ui_element_apply_attrs(w);
+  ui_element_apply_attrs(w, ui_value_field_class);
   ui_value_field_update(w);
   if (e[UI_VALUE_FIELD_MODE] == UI_VALUE_FIELD_NUMBER) w->bindings[0] = {ui_element_var(e), 2};
   if (e[UI_VALUE_FIELD_MODE] == UI_VALUE_FIELD_TIME_OF_DAY) w->bindings[0] = {ui_element_var(e), 4};

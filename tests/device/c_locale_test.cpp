@@ -49,7 +49,7 @@ TEST_F(GermanLocale, NumbersKeepThePoint) {
 
   // The scope restores the thread's locale.
   {
-    DevCLocaleScope scope;
+    dev_c_locale_scope scope;
     std::snprintf(plain, sizeof plain, "%.1f", 1.5);
     EXPECT_STREQ(plain, "1.5");
   }

@@ -15,7 +15,7 @@
 #include "ui/lvport.h"
 #include "ui/ui.h"
 #include "ui/ui_config.h"
-#include "ui/ui_element.h"
+#include "ui/ui_kind.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
@@ -87,7 +87,7 @@ TEST_F(UiConfig, IndexesPagesElementsAndTextSlotsInPlace) {
   CfgWords c = BuildConfig({first, empty});
   uint16_t* cfg = Place(c.words);
 
-  ASSERT_TRUE(ui_config_parse(cfg));
+  ASSERT_TRUE(ui_config_parse(cfg, ui_kind_checks));
   EXPECT_EQ(ui_config_tables().page_count, 2);
   EXPECT_EQ(ui_config_tables().records[0], cfg + c.page_at[0]);
   EXPECT_EQ(ui_config_tables().records[1], cfg + c.page_at[1]);
@@ -138,14 +138,14 @@ TEST_F(UiConfig, SlotNumbersOfPageAttributeIds) {
 
 TEST_F(UiConfig, ElementTypesWithAndWithoutWidget) {
   for (uint16_t type = 0; type < 12; ++type) {
-    EXPECT_EQ(ui_element_has_widget(type), type <= 8 && type != 6) << type;
+    EXPECT_EQ(ui_kind_has_widget(type), type <= 8 && type != 6) << type;
   }
 }
 
 TEST_F(UiConfig, EmptyConfigurationReadsAsNone) {
   // W = 0, and P = 0 with words present.
   for (std::vector<uint16_t> words : {std::vector<uint16_t>{0, 1}, std::vector<uint16_t>{5, 0, 0, 0, 0, 0}}) {
-    EXPECT_FALSE(ui_config_parse(Place(words)));
+    EXPECT_FALSE(ui_config_parse(Place(words), ui_kind_checks));
     ExpectNoTables();
   }
 }
@@ -154,16 +154,16 @@ TEST_F(UiConfig, NewReadingReplacesTheTables) {
   CfgPage page;
   page.elements = {Element(UI_ELEMENT_SLIDER, 11), Element(UI_ELEMENT_BAR, 10)};
   CfgWords c = BuildConfig({page, page, page});
-  ASSERT_TRUE(ui_config_parse(Place(c.words)));
+  ASSERT_TRUE(ui_config_parse(Place(c.words), ui_kind_checks));
   size_t used = PoolUsed();
   EXPECT_GT(used, 0u);
   ui_config_tables().widgets[0][1].state = 1;  // runtime state is cleared only by a new reading
-  ASSERT_TRUE(ui_config_parse(Place(c.words)));
+  ASSERT_TRUE(ui_config_parse(Place(c.words), ui_kind_checks));
   EXPECT_EQ(PoolUsed(), used);
   EXPECT_EQ(ui_config_tables().widgets[0][1].state, 0u);
 
   // A following block without pages leaves nothing behind.
-  EXPECT_FALSE(ui_config_parse(Place({3, 0, 0, 0})));
+  EXPECT_FALSE(ui_config_parse(Place({3, 0, 0, 0}), ui_kind_checks));
   ExpectNoTables();
   EXPECT_EQ(PoolUsed(), 0u);
 }
@@ -174,7 +174,7 @@ TEST_F(UiConfig, FreeStopsTheRefreshAndReleasesAll) {
   CfgPage page;
   page.attrs = {TextAttr(110, "x")};
   page.elements = {Element(UI_ELEMENT_SWITCH, 10)};
-  ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page, page}).words)));
+  ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page, page}).words), ui_kind_checks));
   ui_set_refresh(DummyRefresh);
   ui_config_free();
   EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);
@@ -187,7 +187,7 @@ TEST_F(UiConfig, FreeStopsTheRefreshAndReleasesAll) {
 TEST_F(UiConfig, FreeAfterGraphicsShutdownOnlyForgetsTables) {
   CfgPage page;
   page.elements = {Element(UI_ELEMENT_BTNMATRIX, 9)};
-  ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page}).words)));
+  ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page}).words), ui_kind_checks));
   lv_deinit();
   ui_config_free();
   ExpectNoTables();
@@ -197,7 +197,7 @@ TEST_F(UiConfig, FreeAfterGraphicsShutdownOnlyForgetsTables) {
 TEST_F(UiConfig, CurrentPageIsThePageRegisterModuloTheCount) {
   EXPECT_EQ(ui_config_current_page(), 0);
   CfgPage page;
-  ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page, page, page}).words)));
+  ASSERT_TRUE(ui_config_parse(Place(BuildConfig({page, page, page}).words), ui_kind_checks));
   dev_holding_regs[HR_UI_PAGE] = 7;
   EXPECT_EQ(ui_config_current_page(), 1);
 }
@@ -294,7 +294,7 @@ TEST_P(UiConfigMalformed, RefusedWithoutReadingPastTheWords) {
   // Exactly W + 1 words on the heap (or fewer, when W claims more): a read past them is caught.
   size_t claimed = std::min<size_t>(c.words[0] + 1u, c.words.size());
   std::vector<uint16_t> exact(c.words.begin(), c.words.begin() + static_cast<long>(claimed));
-  EXPECT_EQ(ui_config_parse(exact.data()), k.valid);
+  EXPECT_EQ(ui_config_parse(exact.data(), ui_kind_checks), k.valid);
   if (k.valid) {
     EXPECT_EQ(ui_config_tables().page_count, pages.size());
   } else {
@@ -328,17 +328,17 @@ TEST_F(UiConfig, WholeAreaIsReadAndNothingBeyond) {
   page.elements[0].attrs = fill;
   c = BuildConfig({page});
   ASSERT_EQ(c.words.size(), UI_CONFIG_MAX_WORDS + 1);
-  ASSERT_TRUE(ui_config_parse(Place(c.words)));
+  ASSERT_TRUE(ui_config_parse(Place(c.words), ui_kind_checks));
   // One word more than the area holds is refused.
   c.words[0]++;
-  EXPECT_FALSE(ui_config_parse(Place(c.words)));
+  EXPECT_FALSE(ui_config_parse(Place(c.words), ui_kind_checks));
 }
 
 TEST_F(UiConfig, PoolExhaustionLeavesNoTables) {
   CfgPage page;
   for (int j = 0; j < 40; ++j) page.elements.push_back(Element(UI_ELEMENT_BUTTON, 12));
   CfgWords c = BuildConfig(std::vector<CfgPage>(10, page));
-  ASSERT_TRUE(ui_config_parse(Place(c.words)));
+  ASSERT_TRUE(ui_config_parse(Place(c.words), ui_kind_checks));
   size_t need = PoolUsed();
   ui_config_free();
 
@@ -355,7 +355,7 @@ TEST_F(UiConfig, PoolExhaustionLeavesNoTables) {
   }
   lv_mem_monitor(&m);
   uint32_t free_before = m.free_size;
-  EXPECT_FALSE(ui_config_parse(Place(c.words)));
+  EXPECT_FALSE(ui_config_parse(Place(c.words), ui_kind_checks));
   ExpectNoTables();
   lv_mem_monitor(&m);
   EXPECT_EQ(m.free_size, free_before);
@@ -370,24 +370,8 @@ TEST_F(UiConfig, TwentyFullPagesFitThePool) {
     page.elements.push_back(Element(UI_ELEMENT_BUTTON, 12,
                                     {NumAttr(UI_ATTR_BG_COLOR, 0x1234), TextAttr(UI_ATTR_CAPTION, "Light")}));
   }
-  ASSERT_TRUE(ui_config_parse(Place(BuildConfig(std::vector<CfgPage>(20, page)).words)));
+  ASSERT_TRUE(ui_config_parse(Place(BuildConfig(std::vector<CfgPage>(20, page)).words), ui_kind_checks));
   EXPECT_EQ(ui_config_tables().page_count, 20);
-}
-
-TEST_F(UiConfig, PackedTextCopyStopsAtTheEndingWord) {
-  char out[8];
-  std::memset(out, 'x', sizeof out);
-  const uint16_t abc[] = {0x4241, 0x0043, 0x4545};
-  EXPECT_EQ(ui_packed_text_copy(out, abc, 3), 2);
-  EXPECT_STREQ(out, "ABC");
-  EXPECT_EQ(out[4], 'x');
-
-  std::memset(out, 'x', sizeof out);
-  const uint16_t even[] = {0x4241, 0x4443, 0x0000};
-  EXPECT_EQ(ui_packed_text_copy(out, even, 1), 1);  // the word limit comes first
-  EXPECT_EQ(std::string(out, 3), "ABx");
-  EXPECT_EQ(ui_packed_text_copy(out, even, 3), 3);
-  EXPECT_STREQ(out, "ABCD");
 }
 
 }  // namespace

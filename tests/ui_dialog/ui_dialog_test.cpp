@@ -20,6 +20,7 @@
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
+#include "ui/ui_page_request.h"
 #include "ui/ui_value_field.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
@@ -87,7 +88,7 @@ class UiDialog : public ::testing::Test {
     ui_input_dialog_take_value_request();
     ui_widget_drop_request();
     ui_access_set_required({0});
-    ui_page_refresh_drop_page_request();
+    ui_page_request_drop_page();
     ui_input_dialog_reset_code();
     ui_access_set_unlock(0);
   }
@@ -248,8 +249,8 @@ TEST_F(UiDialog, PasswordComparesTheNumberWithEachWaitingCode) {
   ui_widget waiting{};  // the protected control whose touch waits for the widget code
   for (const Case& c : cases) {
     ui_access_set_required({c.required.settings});
-    ui_page_refresh_drop_page_request();
-    if (c.required.page != 0) ui_page_refresh_hold_back(0, c.required.page);
+    ui_page_request_drop_page();
+    if (c.required.page != 0) ui_page_request_hold_back(0, c.required.page);
     ui_widget_drop_request();
     if (c.required.widget != 0) {
       dev_holding_regs[HR_ACCESS_CODE] = c.required.widget;

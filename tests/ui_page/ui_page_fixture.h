@@ -16,9 +16,11 @@
 #include "ui/ui.h"
 #include "ui/ui_btnmatrix.h"
 #include "ui/ui_config.h"
+#include "ui/ui_kind.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
+#include "ui/ui_page_request.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
 #include "ui/ui_access.h"
@@ -62,8 +64,8 @@ class PageTest : public ::testing::Test {
     (void)dev_tick_ms();
     rig.start();
     ui_page_set_screen(lv_scr_act());
-    ui_page_refresh_take_rebuild();
-    ui_page_refresh_drop_page_request();
+    ui_page_request_take_rebuild();
+    ui_page_request_drop_page();
   }
   void TearDown() override {
     ui_page_clear();
@@ -78,7 +80,7 @@ class PageTest : public ::testing::Test {
   bool Load(const std::vector<CfgPage>& pages) {
     cfg = BuildConfig(pages);
     std::memcpy(&dev_holding_regs[HR_UI_CONFIG], cfg.words.data(), 2 * cfg.words.size());
-    return ui_config_parse(&dev_holding_regs[HR_UI_CONFIG]);
+    return ui_config_parse(&dev_holding_regs[HR_UI_CONFIG], ui_kind_checks);
   }
   // Loads one page of these elements and builds it.
   void Show(std::vector<CfgElement> elements) {

@@ -22,15 +22,15 @@ TEST_F(Refresh, PageNumberIsReducedAndAChangeAsksForARebuild) {
   dev_holding_regs[HR_UI_PAGE] = 7;
   ui_page_refresh();
   EXPECT_EQ(dev_holding_regs[HR_UI_PAGE], 1);
-  EXPECT_EQ(ui_page_refresh_request().rebuild, 1);
-  ui_page_refresh_take_rebuild();
+  EXPECT_EQ(ui_page_request().rebuild, 1);
+  ui_page_request_take_rebuild();
   ui_page_clear();
   ui_page_build();
   EXPECT_NE(W(0, 1).obj, nullptr);
   dev_holding_regs[HR_UI_PAGE] = 4;  // the same page
   ui_page_refresh();
   EXPECT_EQ(dev_holding_regs[HR_UI_PAGE], 1);
-  EXPECT_EQ(ui_page_refresh_request().rebuild, 0);
+  EXPECT_EQ(ui_page_request().rebuild, 0);
 }
 
 TEST_F(Refresh, PageWithAccessCodeIsHeldBack) {
@@ -40,10 +40,10 @@ TEST_F(Refresh, PageWithAccessCodeIsHeldBack) {
   Uv(1, 5);
   ui_page_refresh();
   EXPECT_EQ(dev_holding_regs[HR_UI_PAGE], 0) << "the shown page stays current";
-  EXPECT_EQ(ui_page_refresh_request().page, 1);
-  EXPECT_EQ(ui_page_refresh_request().code, 4321);
-  EXPECT_EQ(ui_page_refresh_request().waiting, 1);
-  EXPECT_EQ(ui_page_refresh_request().rebuild, 0);
+  EXPECT_EQ(ui_page_request().page, 1);
+  EXPECT_EQ(ui_page_request().code, 4321);
+  EXPECT_EQ(ui_page_request().waiting, 1);
+  EXPECT_EQ(ui_page_request().rebuild, 0);
   EXPECT_TRUE(W(0).dirty) << "the step went on with detection";
 }
 

@@ -16,6 +16,7 @@
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
+#include "ui/ui_page_request.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
 #include "ui/ui_access.h"
@@ -112,7 +113,7 @@ TEST_F(UiLifecycle, CountWordsWrittenLaterChangeNothingUntilARestart) {
     Hr(0) = 17;
     for (int i = 0; i < 4; ++i) Pass();
     EXPECT_STREQ(lv_label_get_text(ui_config_tables().widgets[0][0].obj), "17 C");
-    ui_page_refresh_request_rebuild();
+    ui_page_request_rebuild();
     Pass();
     EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
     ui_close();
@@ -165,7 +166,7 @@ TEST_F(UiLifecycle, PageRebuildDropsTheHeldBackEvent) {
   Pass();
   lv_event_send(ui_config_tables().widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
   ASSERT_EQ(ui_widget_pending().waiting, 1);
-  ui_page_refresh_request_rebuild();
+  ui_page_request_rebuild();
   Pass();
   EXPECT_FALSE(DialogShown());
   if (DialogShown()) {

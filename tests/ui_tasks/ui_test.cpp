@@ -18,6 +18,7 @@
 #include "ui/ui_input_dialog.h"
 #include "ui/ui_page.h"
 #include "ui/ui_page_refresh.h"
+#include "ui/ui_page_request.h"
 #include "ui/ui_widget.h"
 #include "ui/uiset.h"
 #include "ui/ui_access.h"
@@ -138,9 +139,9 @@ TEST_F(Tasks, ValidPageIsBuiltAndRefreshed) {
   EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
   EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
   // A rebuild request builds once more, without piling up widgets.
-  ui_page_refresh_request_rebuild();
+  ui_page_request_rebuild();
   Pass();
-  EXPECT_EQ(ui_page_refresh_request().rebuild, 0);
+  EXPECT_EQ(ui_page_request().rebuild, 0);
   EXPECT_EQ(lv_obj_get_child_cnt(ui_page_screen()), 1u);
 }
 
@@ -428,7 +429,7 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   Hr(HR_ACCESS_CODE) = 1234;
   ui_widget_request_code(&w);
   Hr(HR_ACCESS_CODE) = 0;
-  ui_page_refresh_hold_back(1, 1234);
+  ui_page_request_hold_back(1, 1234);
   Pass();
   Answer("1111");
   ASSERT_TRUE(lv_obj_is_valid(ui_get_flow().code_dialog));  // stays open after a wrong number
@@ -444,7 +445,7 @@ TEST_F(CodeGate, WrongCodeOrTimeoutUnlocksNothing) {
   EXPECT_EQ(Hr(HR_UI_PAGE), 0);
   EXPECT_EQ(ui_access().unlock_countdown, 0);
   EXPECT_EQ(ui_widget_pending().waiting, 0);
-  EXPECT_EQ(ui_page_refresh_request().waiting, 0);
+  EXPECT_EQ(ui_page_request().waiting, 0);
   for (lv_event_code_t k : g_seen.codes) EXPECT_NE(k, LV_EVENT_PRESSED);
   EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
 }
@@ -471,7 +472,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     Pass();
     Hr(HR_UI_PAGE) = 1;
     Pass();  // the refresh holds the page change back
-    ASSERT_EQ(ui_page_refresh_request().waiting, 1);
+    ASSERT_EQ(ui_page_request().waiting, 1);
     lv_event_send(ui_config_tables().widgets[0][0].obj, LV_EVENT_PRESSED, nullptr);
     ASSERT_EQ(ui_widget_pending().waiting, 1);
     Pass();
@@ -482,7 +483,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
     EXPECT_EQ(Hr(HR_UI_PAGE), c.page);
     EXPECT_EQ(Hr(5), c.var);
     EXPECT_EQ(ui_access().unlock_countdown, c.var != 0 ? 30 : 0);
-    EXPECT_EQ(ui_page_refresh_request().waiting, 0);
+    EXPECT_EQ(ui_page_request().waiting, 0);
     EXPECT_EQ(ui_widget_pending().waiting, 0);
     Pass();
     EXPECT_FALSE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog))
@@ -493,7 +494,7 @@ TEST_F(CodeGate, EachWaitingRequestIsGrantedOnlyByItsOwnCode) {
 TEST_F(CodeGate, AccessCodeIsTypedHiddenOtherEntriesInClear) {
   Init({PageWith(), PageWith(1234)});
   Pass();
-  ui_page_refresh_hold_back(1, 1234);
+  ui_page_request_hold_back(1, 1234);
   Pass();
   ASSERT_TRUE(ui_get_flow().code_dialog != nullptr && lv_obj_is_valid(ui_get_flow().code_dialog));
   lv_obj_t* ta = ui_input_dialog_get_textarea(ui_get_flow().code_dialog);
@@ -516,7 +517,7 @@ TEST_F(CodeGate, AccessCodeIsTypedHiddenOtherEntriesInClear) {
 TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
   Init({PageWith(), PageWith(1234)});
   Pass();
-  ui_page_refresh_hold_back(1, 1234);
+  ui_page_request_hold_back(1, 1234);
   Pass();
   EXPECT_EQ(ui_get_flow().refresh_fn, nullptr);  // no refresh under the dialog
   Answer("1234");
@@ -525,12 +526,12 @@ TEST_F(CodeGate, PageCodeShowsPageInSamePass) {
   EXPECT_EQ(ui_get_flow().refresh_fn, &ui_page_refresh);
   EXPECT_EQ(ui_access().unlock_countdown, 0);  // a page code unlocks no widgets
   // A dialog closed with its close button is not closed again.
-  ui_page_refresh_hold_back(1, 0);
+  ui_page_request_hold_back(1, 0);
   Pass();
   lv_obj_t* d = ui_get_flow().code_dialog;
   ui_input_dialog_close(d);
   Pass();
-  EXPECT_EQ(ui_page_refresh_request().waiting, 0);
+  EXPECT_EQ(ui_page_request().waiting, 0);
 }
 
 TEST_F(Tasks, ValueDialogClosedAfterFiveSeconds) {
@@ -621,14 +622,14 @@ TEST_F(Tasks, SettingsFlow) {
 TEST_F(Tasks, RestartDropsOpenDialogAndStartsAfresh) {
   Init({});
   Pass();
-  ui_page_refresh_hold_back(0, 0);
+  ui_page_request_hold_back(0, 0);
   Pass();
   lv_obj_t* d = ui_get_flow().code_dialog;
   ASSERT_TRUE(d != nullptr && lv_obj_is_valid(d));
   ui_init();
   EXPECT_FALSE(lv_obj_is_valid(d));
   EXPECT_EQ(ui_get_flow().code_dialog, nullptr);
-  EXPECT_EQ(ui_page_refresh_request().waiting, 0);
+  EXPECT_EQ(ui_page_request().waiting, 0);
   Pass();
   EXPECT_NE(FindLabel(ui_page_screen(), "No valid UI configuration!"), nullptr);
   EXPECT_EQ(lv_obj_get_child_cnt(lv_layer_top()), 0u);
