@@ -70,5 +70,6 @@ constexpr uint32_t IR_MON_DATA = 102;
 constexpr uint32_t IR_MON_DATA_WORDS = DEV_INPUT_REG_COUNT - IR_MON_DATA;
 
 // User variables HR[0..99], index reduced modulo 100.
+uint16_t* dev_registers_user_var(uint32_t n);
 uint16_t dev_registers_user_var_get(uint16_t n);
 void dev_registers_user_var_set(uint16_t n, uint16_t value);

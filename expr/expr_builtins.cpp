@@ -1,9 +1,8 @@
-// Built-in functions and constants, and the integer combinatorics.
+#include "expr/expr_builtins.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#include "expr/expr_compile.h"
 
 namespace {
 

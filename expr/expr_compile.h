@@ -1,23 +1,10 @@
-// Expression language: binding records, built-in functions, tokenizer and compiler.
+// Expression language: tokenizer and compiler.
 #pragma once
 
 #include <cstdint>
 
+#include "expr/expr_builtins.h"
 #include "expr/expr_node.h"
-
-// Binding of a name to a variable (kind 0: address is the double read at
-// evaluation time), or to a function or closure (kinds 8..23, plus 32 when
-// pure: address is the function). Closures get `context` as first argument.
-struct expr_variable {
-  const char* name;
-  const void* address;
-  int32_t kind;
-  void* context;
-};
-
-// 24 built-ins sorted by name in byte order, followed by an all-zero record.
-constexpr int expr_builtin_count = 24;
-extern const expr_variable expr_builtins[expr_builtin_count + 1];
 
 // Token kinds; a function token carries the kind of its binding record.
 enum : int32_t {
@@ -63,9 +50,3 @@ expr_node* expr_compile(const char* text, const expr_variable* variables, int co
 
 // Compiles without variables, evaluates and frees; NaN when the compile fails.
 double expr_interp(const char* text, int* error);
-
-// Factorial, combinations and permutations on truncated unsigned 32-bit
-// values; positive infinity on overflow, NaN for negative or NaN arguments.
-double expr_fac(double a);
-double expr_ncr(double n, double r);
-double expr_npr(double n, double r);

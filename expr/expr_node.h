@@ -29,6 +29,16 @@ constexpr bool expr_kind_is_pure(int32_t kind) { return (kind & EXPR_FLAG_PURE) 
 // closures.
 using expr_function = void (*)();
 
+// Binding of a name to a variable (kind 0: address is the double read at
+// evaluation time), or to a function or closure (kinds 8..23, plus 32 when
+// pure: address is the function). Closures get `context` as first argument.
+struct expr_variable {
+  const char* name;
+  const void* address;
+  int32_t kind;
+  void* context;
+};
+
 // One node. Allocated with room for exactly its own parameter slots, plus one
 // slot after them for a closure's context. Owns its argument subtrees; does
 // not own the bound double, the function or a closure's context.

@@ -20,7 +20,7 @@ int32_t ui_element_signed(const uint16_t* element, uint32_t k) {
 }
 
 uint16_t* ui_element_var(const uint16_t* element, uint32_t offset) {
-  return &dev_holding_regs[HR_USER_VARS + (element[UI_EL_VAR] + offset) % 100];
+  return dev_registers_user_var(element[UI_EL_VAR] + offset);
 }
 
 int32_t ui_element_var_within(const uint16_t* element, uint32_t low, uint32_t high) {

@@ -1,11 +1,12 @@
 // The fourteen functions the host calls; nothing else leaves the library.
+#include "host/roomctl.h"
+
 #include "device/c_locale.h"
 #include "device/device.h"
 #include "device/clock.h"
 #include "device/links.h"
 #include "device/register_access.h"
 #include "host/host_display.h"
-#include "host/roomctl.h"
 
 #if defined(_WIN32)
 #define ROOMCTL_EXPORT extern "C"  // exported by roomctl.def
