@@ -113,10 +113,11 @@ class ModuleLayout : public ::testing::Test {
  protected:
   void SetUp() override {
     includes_ = ReadIncludes(RC_SOURCE_ROOT, files_);
+    // Every row names sources there are, so a moved folder or file cannot pass unchecked.
     for (const auto& row : kMayInclude) {
       bool found = false;
-      for (const std::string& f : files_) found = found || Folder(f) == Folder(row.first);
-      ASSERT_TRUE(found) << "no source file in " << Folder(row.first) << " under " << RC_SOURCE_ROOT;
+      for (const std::string& f : files_) found = found || f == row.first || Folder(f) == row.first;
+      ASSERT_TRUE(found) << "the folder table's row " << row.first << " names no source file under " << RC_SOURCE_ROOT;
     }
   }
 
