@@ -1,11 +1,9 @@
 #include "blocks/program.h"
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "blocks/block_convert.h"
-#include "blocks/block_factory.h"
 #include "blocks/global_signals.h"
 #include "blocks/lua_budget.h"
 #include "blocks/program_edit.h"
@@ -26,38 +24,6 @@ Program& Program::Device() {
   return program;
 }
 
-void Program::DestroyBlocks(DspCircuit& circuit) {
-  while (circuit.GetComponentCount() > 0) {
-    DspComponent* block = circuit.GetComponent(0);
-    circuit.RemoveComponent(block);
-    delete block;
-  }
-}
-
-void Program::DestroyCircuits() {
-  // Every existing circuit, used or not: the circuits own no block, we do.
-  for (DspCircuit*& c : circuits_) {
-    if (c == nullptr) continue;
-    DestroyBlocks(*c);
-    delete c;
-    c = nullptr;
-  }
-}
-
-DspCircuit* Program::Circuit(uint16_t index) const { return index < kBlockCircuitCount ? circuits_[index] : nullptr; }
-
-DspComponent* Program::CreateBlock(uint16_t circuitIndex, uint16_t blockId, uint16_t typeNumber) {
-  DspCircuit* circuit = Circuit(circuitIndex);
-  if (circuit == nullptr) return nullptr;
-  DspComponent* block = BlockTypeMake(typeNumber);
-  if (block == nullptr) return nullptr;
-  if (!circuit->AddComponent(block, static_cast<int16_t>(blockId))) {
-    delete block;
-    return nullptr;
-  }
-  return block;
-}
-
 void Program::Load(const uint16_t* image) { Load(image, HR_PROGRAM_IMAGE_WORDS); }
 
 void Program::Load(const uint16_t* image, uint32_t words) {
@@ -65,24 +31,17 @@ void Program::Load(const uint16_t* image, uint32_t words) {
   dev_holding_regs[HR_EDIT_CIRCUIT] = kNoCircuit;
   dev_holding_regs[HR_EDIT_COMMAND] = 0;
   // Old blocks go first, so that the new ones claim the slots they freed.
-  DestroyCircuits();
+  circuits_.Destroy();
   GlobalSignalsClear(false);
   LuaBudgetBeginPass();
-  for (DspCircuit*& c : circuits_) c = new DspCircuit();
-  ProgramImageRead(*this, image, words);
+  circuits_.Make();
+  ProgramImageRead(circuits_, image, words);
 }
 
-void Program::Save() const {
-  // Built in scratch space and copied only when complete, so a program too
-  // large for the area never reaches the selector and edit registers behind it.
-  static uint16_t scratch[HR_PROGRAM_IMAGE_WORDS];
-  const uint32_t n = ProgramImageWrite(*this, scratch, HR_PROGRAM_IMAGE_WORDS);
-  if (n == 0) return;
-  std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], scratch, n * sizeof(uint16_t));
-}
+void Program::Save() const { ProgramImageSave(circuits_); }
 
 void Program::Unload() {
-  DestroyCircuits();
+  circuits_.Destroy();
   GlobalSignalsClear(true);
   nextPassMs_ = 0;
   monitorActive_ = true;
@@ -100,7 +59,8 @@ int32_t Program::HeapUsagePercent() const {
 void Program::Tick(uint64_t tick) {
   if (tick < nextPassMs_) return;
   LuaBudgetBeginPass();
-  for (DspCircuit* c : circuits_) {
+  for (uint16_t i = 0; i < kBlockCircuitCount; ++i) {
+    DspCircuit* c = circuits_.Circuit(i);
     if (c == nullptr || c->GetComponentCount() == 0) continue;
     c->Tick();
     c->ResetTick();
@@ -123,7 +83,7 @@ void Program::Tick(uint64_t tick) {
     return;
   }
   monitorActive_ = true;
-  ProgramEditServe(*this, selector);
+  ProgramEditServe(circuits_, selector);
 }
 
 }  // namespace blocks

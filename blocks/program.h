@@ -1,29 +1,22 @@
 #pragma once
 
-// The block program: 30 circuits of blocks, built from and saved to the image
+// The block program: its circuits of blocks, built from and saved to the image
 // in the holding registers, run every 100 ms with the live monitor and the
 // online edit commands. The device has one (Program::Device).
 #include <cstdint>
 
-class DspCircuit;
-class DspComponent;
+#include "blocks/program_circuits.h"
 
 namespace blocks {
-
-constexpr uint16_t kBlockCircuitCount = 30;
 
 class Program {
  public:
   // The device's program.
   static Program& Device();
 
-  // The circuit at an index, or null (index 30 or more, or no program loaded).
-  DspCircuit* Circuit(uint16_t index) const;
-
-  // Makes a block of the type number, gives it the type and adds it to the
-  // circuit under the id. Null for a type number whose class is not available,
-  // a circuit that does not exist, or an id already taken in the circuit.
-  DspComponent* CreateBlock(uint16_t circuitIndex, uint16_t blockId, uint16_t typeNumber);
+  // The circuits and their blocks; none while no program is loaded.
+  ProgramCircuits& Circuits() { return circuits_; }
+  const ProgramCircuits& Circuits() const { return circuits_; }
 
   // Throws away the running program and builds the circuits from the image
   // words (normally &dev_holding_regs[HR_PROGRAM_IMAGE]; at most `words`, by
@@ -51,13 +44,8 @@ class Program {
   // The heap gauge: the total in percent of 33792 bytes.
   int32_t HeapUsagePercent() const;
 
-  // Removes every component of the circuit and destroys it.
-  static void DestroyBlocks(DspCircuit& circuit);
-
  private:
-  void DestroyCircuits();
-
-  DspCircuit* circuits_[kBlockCircuitCount] = {};
+  ProgramCircuits circuits_;
   uint64_t nextPassMs_ = 0;
   bool monitorActive_ = true;  // the first pass after library load saves the program
   int32_t heapBytesTotal_ = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "blocks/block_convert.h"
-#include "blocks/program.h"
+#include "blocks/program_circuits.h"
 #include "blocks/program_image.h"
 #include "device/registers.h"
 #include "engine/engine.h"
@@ -74,7 +74,7 @@ void WriteMonitor(uint16_t index, DspCircuit& circuit) {
 // area holds is refused. A program already too large may still shrink.
 bool Fits(uint32_t before, uint32_t after) { return after <= HR_PROGRAM_IMAGE_WORDS || after <= before; }
 
-void SetBlockParameter(const Program& program, DspCircuit* circuit) {
+void SetBlockParameter(const ProgramCircuits& circuits, DspCircuit* circuit) {
   const uint16_t type = Arg(1);
   const int32_t index = Arg(2);
   DspParameter value;
@@ -97,52 +97,52 @@ void SetBlockParameter(const Program& program, DspCircuit* circuit) {
   if (current == nullptr) return;
   // Judged before the store, since applying a script text restarts its
   // interpreter; measured again after it in case the block stored another value.
-  const uint32_t before = ProgramImageWords(program);
+  const uint32_t before = ProgramImageWords(circuits);
   if (!Fits(before, before - ProgramImageParameterWords(*current) + ProgramImageParameterWords(value))) return;
   const DspParameter old = *current;
-  if (block->SetParameter(index, value) && !Fits(before, ProgramImageWords(program))) block->SetParameter(index, old);
+  if (block->SetParameter(index, value) && !Fits(before, ProgramImageWords(circuits))) block->SetParameter(index, old);
 }
 
-void AddBlock(Program& program, uint16_t selector, DspCircuit& selected) {
-  const uint32_t before = ProgramImageWords(program);
-  DspComponent* b = program.CreateBlock(selector, Arg(0), Arg(1));
+void AddBlock(ProgramCircuits& circuits, uint16_t selector, DspCircuit& selected) {
+  const uint32_t before = ProgramImageWords(circuits);
+  DspComponent* b = circuits.CreateBlock(selector, Arg(0), Arg(1));
   if (b == nullptr) return;
   b->SetPosition(Arg(2), Arg(3));
   b->SetName(std::string());
-  if (!Fits(before, ProgramImageWords(program))) {
+  if (!Fits(before, ProgramImageWords(circuits))) {
     selected.RemoveComponent(b);
     delete b;
   }
 }
 
-void ConnectWire(const Program& program, DspCircuit& selected) {
-  const uint32_t before = ProgramImageWords(program);
+void ConnectWire(const ProgramCircuits& circuits, DspCircuit& selected) {
+  const uint32_t before = ProgramImageWords(circuits);
   const int16_t output = static_cast<int16_t>(Arg(1));
   const int16_t input = static_cast<int16_t>(Arg(3));
   if (!selected.ConnectOutputToInput(Arg(0), output, Arg(2), input)) return;
   // Only a new wire makes the program larger; taking it away again restores it.
-  if (!Fits(before, ProgramImageWords(program))) selected.DisconnectOutputFromInput(Arg(0), output, Arg(2), input);
+  if (!Fits(before, ProgramImageWords(circuits))) selected.DisconnectOutputFromInput(Arg(0), output, Arg(2), input);
 }
 
 template <typename Named>
-void Rename(const Program& program, Named& named, const std::string& name) {
-  const uint32_t before = ProgramImageWords(program);
+void Rename(const ProgramCircuits& circuits, Named& named, const std::string& name) {
+  const uint32_t before = ProgramImageWords(circuits);
   if (Fits(before, before - ProgramImageNameWords(named.GetName()) + ProgramImageNameWords(name))) named.SetName(name);
 }
 
 // A circuit not in use is made empty, so that no block hides in it unseen.
-void CreateCircuit(const Program& program, DspCircuit& c) {
+void CreateCircuit(const ProgramCircuits& circuits, DspCircuit& c) {
   if (c.IsUsed()) {
     dev_input_regs[IR_MON_COUNT] = 0;
     c.SetName(std::string());
     return;
   }
-  Program::DestroyBlocks(c);
-  const uint32_t before = ProgramImageWords(program);
+  ProgramCircuits::DestroyBlocks(c);
+  const uint32_t before = ProgramImageWords(circuits);
   const std::string name = c.GetName();
   c.SetUsed();
   c.SetName(std::string());
-  if (!Fits(before, ProgramImageWords(program))) {
+  if (!Fits(before, ProgramImageWords(circuits))) {
     c.ClearUsed();
     c.SetName(name);
     return;
@@ -151,22 +151,22 @@ void CreateCircuit(const Program& program, DspCircuit& c) {
 }
 
 // A circuit that exists and is in use; null for any other index.
-DspCircuit* UsedCircuit(const Program& program, uint16_t index) {
-  DspCircuit* c = program.Circuit(index);
+DspCircuit* UsedCircuit(const ProgramCircuits& circuits, uint16_t index) {
+  DspCircuit* c = circuits.Circuit(index);
   return c != nullptr && c->IsUsed() ? c : nullptr;
 }
 
 // Commands on a circuit that is not in use change nothing, as for one that
 // does not exist; `selected` is null then.
-void RunCommand(Program& program, uint16_t command, uint16_t selector, DspCircuit* selected) {
+void RunCommand(ProgramCircuits& circuits, uint16_t command, uint16_t selector, DspCircuit* selected) {
   switch (command) {
     case kAddBlock:
-      if (selected != nullptr) AddBlock(program, selector, *selected);
+      if (selected != nullptr) AddBlock(circuits, selector, *selected);
       break;
     case kRenameBlock: {
       std::string text;
       if (!EditText(text) || selected == nullptr) break;
-      if (DspComponent* b = selected->GetComponentById(Arg(0))) Rename(program, *b, text);
+      if (DspComponent* b = selected->GetComponentById(Arg(0))) Rename(circuits, *b, text);
       break;
     }
     case kMoveBlock:
@@ -181,7 +181,7 @@ void RunCommand(Program& program, uint16_t command, uint16_t selector, DspCircui
       }
       break;
     case kConnectWire:
-      if (selected != nullptr) ConnectWire(program, *selected);
+      if (selected != nullptr) ConnectWire(circuits, *selected);
       break;
     case kDisconnectWire:
       if (selected == nullptr) break;
@@ -189,25 +189,25 @@ void RunCommand(Program& program, uint16_t command, uint16_t selector, DspCircui
                                           static_cast<int16_t>(Arg(3)));
       break;
     case kCreateCircuit:
-      if (DspCircuit* c = program.Circuit(Arg(0))) CreateCircuit(program, *c);
+      if (DspCircuit* c = circuits.Circuit(Arg(0))) CreateCircuit(circuits, *c);
       break;
     case kRenameCircuit: {
       std::string text;
       if (!EditText(text)) break;
-      if (DspCircuit* c = UsedCircuit(program, Arg(0))) Rename(program, *c, text);
+      if (DspCircuit* c = UsedCircuit(circuits, Arg(0))) Rename(circuits, *c, text);
       break;
     }
     case kClearCircuit:
-      if (DspCircuit* c = UsedCircuit(program, Arg(0))) {
-        Program::DestroyBlocks(*c);
+      if (DspCircuit* c = UsedCircuit(circuits, Arg(0))) {
+        ProgramCircuits::DestroyBlocks(*c);
         c->ClearUsed();
       }
       break;
     case kSetBlockParameter:
-      SetBlockParameter(program, selected);
+      SetBlockParameter(circuits, selected);
       break;
     case kSaveProgram:
-      program.Save();
+      ProgramImageSave(circuits);
       break;
     default:
       break;
@@ -216,12 +216,12 @@ void RunCommand(Program& program, uint16_t command, uint16_t selector, DspCircui
 
 }  // namespace
 
-void ProgramEditServe(Program& program, uint16_t selector) {
+void ProgramEditServe(ProgramCircuits& circuits, uint16_t selector) {
   // A selector of 30..65534, or a circuit that does not exist or is not in use,
   // selects nothing: no monitor, and the commands on the selected circuit do nothing.
-  DspCircuit* selected = UsedCircuit(program, selector);
+  DspCircuit* selected = UsedCircuit(circuits, selector);
   if (selected != nullptr) WriteMonitor(selector, *selected);
-  RunCommand(program, dev_holding_regs[HR_EDIT_COMMAND], selector, selected);
+  RunCommand(circuits, dev_holding_regs[HR_EDIT_COMMAND], selector, selected);
   dev_holding_regs[HR_EDIT_COMMAND] = 0;
 }
 

@@ -6,10 +6,10 @@
 
 namespace blocks {
 
-class Program;
+class ProgramCircuits;
 
 // The monitor of the selected circuit and the pending edit command, which is
 // then cleared; for a selector that is not 0xFFFF.
-void ProgramEditServe(Program& program, uint16_t selector);
+void ProgramEditServe(ProgramCircuits& circuits, uint16_t selector);
 
 }  // namespace blocks

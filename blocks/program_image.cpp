@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "blocks/block_convert.h"
-#include "blocks/program.h"
+#include "blocks/program_circuits.h"
 #include "device/register_words.h"
 #include "device/registers.h"
 #include "engine/engine.h"
@@ -104,8 +104,8 @@ bool ReadBlockRecord(ImageCursor& cur, BlockRecord& rec) {
   return true;
 }
 
-void BuildBlock(Program& program, uint16_t circuitIndex, const BlockRecord& rec) {
-  DspComponent* block = program.CreateBlock(circuitIndex, rec.id, rec.type);
+void BuildBlock(ProgramCircuits& circuits, uint16_t circuitIndex, const BlockRecord& rec) {
+  DspComponent* block = circuits.CreateBlock(circuitIndex, rec.id, rec.type);
   if (block == nullptr) return;
   block->SetPosition(rec.x, rec.y);
   block->SetName(rec.name);
@@ -237,12 +237,12 @@ void WriteCircuit(ImageWriter& out, uint16_t index, const DspCircuit& c) {
   out.Patch(countAt, wires);
 }
 
-void WriteProgram(const Program& program, ImageWriter& out) {
+void WriteProgram(const ProgramCircuits& circuits, ImageWriter& out) {
   const uint32_t countAt = out.Reserve();
   const uint32_t circuitsAt = out.Reserve();
   uint16_t used = 0;
   for (uint16_t i = 0; i < kBlockCircuitCount; ++i) {
-    const DspCircuit* c = program.Circuit(i);
+    const DspCircuit* c = circuits.Circuit(i);
     if (c == nullptr || !c->IsUsed()) continue;
     ++used;
     WriteCircuit(out, i, *c);
@@ -259,10 +259,10 @@ uint32_t ProgramImageText(const uint16_t* src, uint32_t available, std::string& 
   return n;
 }
 
-void ProgramImageRead(Program& program, const uint16_t* image, uint32_t words) {
+void ProgramImageRead(ProgramCircuits& circuits, const uint16_t* image, uint32_t words) {
   if (image == nullptr || words == 0) return;
   if (image[0] == 0) {
-    if (DspCircuit* c = program.Circuit(0)) c->SetUsed();
+    if (DspCircuit* c = circuits.Circuit(0)) c->SetUsed();
     return;
   }
   ImageCursor cur(image, words, 1);
@@ -274,7 +274,7 @@ void ProgramImageRead(Program& program, const uint16_t* image, uint32_t words) {
     uint16_t index = 0;
     if (!cur.Take(index) || !cur.TakeName(name)) return;
     // An index of 30 or more names no circuit: its records are read past.
-    DspCircuit* c = program.Circuit(index);
+    DspCircuit* c = circuits.Circuit(index);
     if (c != nullptr) {
       c->SetName(name);
       c->SetUsed();
@@ -283,7 +283,7 @@ void ProgramImageRead(Program& program, const uint16_t* image, uint32_t words) {
     if (!cur.Take(blockCount)) return;
     for (uint32_t b = 0; b < blockCount; ++b) {
       if (!ReadBlockRecord(cur, rec)) return;
-      if (c != nullptr) BuildBlock(program, index, rec);
+      if (c != nullptr) BuildBlock(circuits, index, rec);
     }
     uint16_t wireCount = 0;
     if (!cur.Take(wireCount)) return;
@@ -298,15 +298,24 @@ void ProgramImageRead(Program& program, const uint16_t* image, uint32_t words) {
   }
 }
 
-uint32_t ProgramImageWrite(const Program& program, uint16_t* dest, uint32_t capacity) {
+uint32_t ProgramImageWrite(const ProgramCircuits& circuits, uint16_t* dest, uint32_t capacity) {
   ImageWriter out(dest, capacity);
-  WriteProgram(program, out);
+  WriteProgram(circuits, out);
   return out.Overflow() ? 0 : out.Position();
 }
 
-uint32_t ProgramImageWords(const Program& program) {
+void ProgramImageSave(const ProgramCircuits& circuits) {
+  // Built in scratch space and copied only when complete, so a program too
+  // large for the area never reaches the selector and edit registers behind it.
+  static uint16_t scratch[HR_PROGRAM_IMAGE_WORDS];
+  const uint32_t n = ProgramImageWrite(circuits, scratch, HR_PROGRAM_IMAGE_WORDS);
+  if (n == 0) return;
+  std::memcpy(&dev_holding_regs[HR_PROGRAM_IMAGE], scratch, n * sizeof(uint16_t));
+}
+
+uint32_t ProgramImageWords(const ProgramCircuits& circuits) {
   ImageWriter out(nullptr, 0);
-  WriteProgram(program, out);
+  WriteProgram(circuits, out);
   return out.Needed();
 }
 

@@ -9,7 +9,7 @@ class DspParameter;
 
 namespace blocks {
 
-class Program;
+class ProgramCircuits;
 
 // Unpacks the packed text at src, which must end within the available words,
 // into out; answers the words it took, or 0 (out unchanged) when it does not
@@ -17,19 +17,23 @@ class Program;
 // buffer that holds the longest text of either area.
 uint32_t ProgramImageText(const uint16_t* src, uint32_t available, std::string& out);
 
-// Builds the records of an image into the program's circuits with its
-// CreateBlock. Every read stays inside the given words; a record that runs past
-// them ends the load and keeps what was built.
-void ProgramImageRead(Program& program, const uint16_t* image, uint32_t words);
+// Builds the records of an image into the circuits with their CreateBlock.
+// Every read stays inside the given words; a record that runs past them ends
+// the load and keeps what was built.
+void ProgramImageRead(ProgramCircuits& circuits, const uint16_t* image, uint32_t words);
 
-// Writes every used circuit of the program into dest as a complete image.
-// Answers the words written (word 0 included), or 0 when the program needs
-// more than capacity; dest may then hold a partial image.
-uint32_t ProgramImageWrite(const Program& program, uint16_t* dest, uint32_t capacity);
+// Writes every used circuit into dest as a complete image. Answers the words
+// written (word 0 included), or 0 when the program needs more than capacity;
+// dest may then hold a partial image.
+uint32_t ProgramImageWrite(const ProgramCircuits& circuits, uint16_t* dest, uint32_t capacity);
 
-// Words the program's image takes, word 0 included, whether or not it fits
+// Writes every used circuit into the image area. When the program does not
+// fit in the area, the area is left as it was.
+void ProgramImageSave(const ProgramCircuits& circuits);
+
+// Words the circuits' image takes, word 0 included, whether or not it fits
 // the area.
-uint32_t ProgramImageWords(const Program& program);
+uint32_t ProgramImageWords(const ProgramCircuits& circuits);
 // Words of a name record and of a parameter record (type word and value).
 uint32_t ProgramImageNameWords(const std::string& name);
 uint32_t ProgramImageParameterWords(const DspParameter& param);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(dev_holding_regs, 0, sizeof dev_holding_regs);
   static const uint16_t kEmptyImage[1] = {0};
   blocks::Program::Device().Load(kEmptyImage);
-  auto* block = dynamic_cast<DspScriptLuaE8A4*>(blocks::Program::Device().CreateBlock(0, 1, 140));
+  auto* block = dynamic_cast<DspScriptLuaE8A4*>(blocks::Program::Device().Circuits().CreateBlock(0, 1, 140));
   if (block != nullptr) {
     block->SetParameter(0, DspParameter(DspParameterType::String, std::string(reinterpret_cast<const char*>(data), size)));
     uint64_t tick = 0;

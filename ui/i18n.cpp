@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "ui/i18n_phrases.h"
-
 namespace {
 
 const i18n_lang* const* i18n_pack;
@@ -79,12 +77,3 @@ void i18n_reset() {
 }
 
 const char* i18n_get_current_locale() { return i18n_current != nullptr ? i18n_current->name : nullptr; }
-
-void i18n_select_language(uint16_t setting) {
-  i18n_init(i18n_language_pack);
-  if (setting == 0) {
-    i18n_set_locale("en");
-  } else if (setting == 1) {
-    i18n_set_locale("de");
-  }
-}

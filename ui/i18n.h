@@ -41,7 +41,3 @@ const char* i18n_get_text_plural(const char* msg_id, int32_t num);
 void i18n_reset();
 // The current language's name, or none.
 const char* i18n_get_current_locale();
-
-// Installs i18n_language_pack and picks the language of the setting: 0 English,
-// 1 German, any other value English.
-void i18n_select_language(uint16_t setting);

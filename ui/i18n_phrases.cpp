@@ -1,4 +1,4 @@
-// The phrase tables of English and German and the language pack.
+// The phrase tables of English and German, the language pack and the choice of language.
 #include "ui/i18n_phrases.h"
 
 // English: every translation is its id.
@@ -88,3 +88,12 @@ const i18n_lang i18n_lang_en = {"en", i18n_phrases_en, {}, i18n_plural_rule_one_
 const i18n_lang i18n_lang_de = {"de", i18n_phrases_de, {}, i18n_plural_rule_one_other};
 
 const i18n_lang* const i18n_language_pack[] = {&i18n_lang_en, &i18n_lang_de, nullptr};
+
+void i18n_phrases_select_language(uint16_t setting) {
+  i18n_init(i18n_language_pack);
+  if (setting == 0) {
+    i18n_set_locale("en");
+  } else if (setting == 1) {
+    i18n_set_locale("de");
+  }
+}

@@ -6,6 +6,7 @@
 #include "device/registers.h"
 #include "device/tick.h"
 #include "ui/i18n.h"
+#include "ui/i18n_phrases.h"
 #include "ui/ui_access.h"
 #include "ui/ui_config.h"
 #include "ui/ui_element.h"
@@ -267,7 +268,7 @@ void ui_init() {
   ui_widget_drop_request();
   ui_page_request_drop_page();
 
-  i18n_select_language(dev_holding_regs[HR_LANGUAGE]);
+  i18n_phrases_select_language(dev_holding_regs[HR_LANGUAGE]);
 
   flow.thread_lc = 0;
   flow.timer_lc = 0;

@@ -56,7 +56,7 @@ void BM_Save(benchmark::State& state) {
   std::vector<uint16_t> out(2 * FullImage().size());
   uint32_t n = 0;
   for (auto _ : state) {
-    n = blocks::ProgramImageWrite(blocks::Program::Device(), out.data(), static_cast<uint32_t>(out.size()));
+    n = blocks::ProgramImageWrite(blocks::Program::Device().Circuits(), out.data(), static_cast<uint32_t>(out.size()));
     benchmark::DoNotOptimize(out.data());
   }
   if (n != FullImage().size() || std::memcmp(out.data(), FullImage().data(), n * sizeof(uint16_t)) != 0) {

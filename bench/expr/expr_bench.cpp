@@ -100,7 +100,7 @@ void RunPasses(benchmark::State& state, bool (*check)()) {
 
 bool Output0Valued() {
   double v = 0.0;
-  DspComponent* b = blocks::Program::Device().Circuit(0)->GetComponentById(39);
+  DspComponent* b = blocks::Program::Device().Circuits().Circuit(0)->GetComponentById(39);
   return b != nullptr && b->GetOutputSignal(0)->GetValue(v);
 }
 

@@ -34,7 +34,7 @@ class PassAllocationTest : public BlockProgramTest {};
 TEST_F(PassAllocationTest, FullPassWithMonitorAllocatesNothing) {
   const std::vector<uint16_t> image = ChainedProgram(30, 60).Words();
   blocks::Program::Device().Load(image.data(), static_cast<uint32_t>(image.size()));
-  ASSERT_EQ(blocks::Program::Device().Circuit(29)->GetComponentCount(), 60);
+  ASSERT_EQ(blocks::Program::Device().Circuits().Circuit(29)->GetComponentCount(), 60);
   Pass();  // the first pass saves (it may allocate)
   for (uint16_t v = 0; v < 30; ++v) dev_holding_regs[v] = v % 2;
   const long before = g_allocations;

@@ -91,7 +91,7 @@ class BlockProgramTest : public ::testing::Test {
   }
 
   static DspComponent* Block(uint16_t circuit, uint16_t id) {
-    DspCircuit* c = blocks::Program::Device().Circuit(circuit);
+    DspCircuit* c = blocks::Program::Device().Circuits().Circuit(circuit);
     return c != nullptr ? c->GetComponentById(id) : nullptr;
   }
   static std::vector<uint16_t> MonitorWords() {

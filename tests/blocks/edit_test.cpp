@@ -31,8 +31,8 @@ TEST_F(MonitorTest, ReportsNewOutputValuesOfTheSelectedCircuit) {
 
 TEST_F(MonitorTest, ValuesFollowTheMaskInIncreasingOutputOrder) {
   Load(ProgramBuilder().Circuit(0));
-  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->AddComponent(new ProbeBlock(3, {2, 0}), 4));
-  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->AddComponent(new ProbeBlock(2, {1}), 5));
+  ASSERT_TRUE(blocks::Program::Device().Circuits().Circuit(0)->AddComponent(new ProbeBlock(3, {2, 0}), 4));
+  ASSERT_TRUE(blocks::Program::Device().Circuits().Circuit(0)->AddComponent(new ProbeBlock(2, {1}), 5));
   Select(0);
   Pass();
   std::vector<uint16_t> want{0, 4, 0x0005};
@@ -49,7 +49,7 @@ TEST_F(MonitorTest, ValuesFollowTheMaskInIncreasingOutputOrder) {
 TEST_F(MonitorTest, EachStoredValueIsReportedOnce) {
   Load(ProgramBuilder().Circuit(0).Block(1, kDecimal).Block(2, kInvert).Wire(1, 0, 2, 0));
   Pass();  // not monitored: the inverter's 0.0 stays new
-  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->DisconnectOutputFromInput(1, 0, 2, 0));
+  ASSERT_TRUE(blocks::Program::Device().Circuits().Circuit(0)->DisconnectOutputFromInput(1, 0, 2, 0));
   Select(0);
   Pass();  // the inverter stores nothing now, but its last value is still unreported
   EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{0, 1, 1, 0x0000, 0x3F80, 2, 1, 0x0000, 0x0000}));
@@ -74,7 +74,7 @@ TEST_F(MonitorTest, WholeEntriesOnlyWhileTheyFitTheInputRegisters) {
 
 TEST_F(MonitorTest, UnusedOrMissingSelectionWritesNothing) {
   Load(ProgramBuilder().Circuit(0).Block(1, kDecimal));
-  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 1, kDecimal), nullptr);  // circuit 6 holds a block but is not used
+  ASSERT_NE(blocks::Program::Device().Circuits().CreateBlock(6, 1, kDecimal), nullptr);  // circuit 6 holds a block but is not used
   for (uint16_t selector : {6, 30, 0xFFFE}) {
     dev_input_regs[IR_MON_COUNT] = 77;
     dev_input_regs[IR_MON_DATA] = 88;
@@ -139,8 +139,8 @@ TEST_F(EditTest, EveryCommandChangesTheProgramAndTheSaveShowsIt) {
   // The running program follows at once: the global slot got the new name, deleted and cleared blocks are gone.
   EXPECT_EQ(blocks::GlobalSignalAt(0).name, "Heat");
   EXPECT_FALSE(blocks::GlobalSignalAt(1).used);
-  EXPECT_FALSE(blocks::Program::Device().Circuit(1)->IsUsed());
-  EXPECT_EQ(blocks::Program::Device().Circuit(1)->GetComponentCount(), 0);
+  EXPECT_FALSE(blocks::Program::Device().Circuits().Circuit(1)->IsUsed());
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(1)->GetComponentCount(), 0);
   // And the saved image loads back to the same words.
   blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
   blocks::Program::Device().Save();
@@ -206,24 +206,24 @@ TEST_F(EditTest, BadArgumentsChangeNothingAndClearTheCommand) {
 
 TEST_F(EditTest, ClearCircuitLeavesUnusedCircuitsAlone) {
   Load(StartProgram());
-  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 1, kGlobalInput), nullptr);
+  ASSERT_NE(blocks::Program::Device().Circuits().CreateBlock(6, 1, kGlobalInput), nullptr);
   Select(0);
   Run(9, 6);
-  EXPECT_EQ(blocks::Program::Device().Circuit(6)->GetComponentCount(), 1);
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(6)->GetComponentCount(), 1);
   Run(9, 0);
-  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetComponentCount(), 0);
-  EXPECT_FALSE(blocks::Program::Device().Circuit(0)->IsUsed());
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0)->GetComponentCount(), 0);
+  EXPECT_FALSE(blocks::Program::Device().Circuits().Circuit(0)->IsUsed());
   EXPECT_FALSE(blocks::GlobalSignalAt(0).used);  // the publisher of circuit 0 is destroyed
 }
 
 TEST_F(EditTest, CreateCircuitGivesAnEmptyCircuitNotMonitoredUntilSelected) {
   Load(StartProgram());
   // A block left in a circuit not in use.
-  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 1, kGlobalInput), nullptr);
+  ASSERT_NE(blocks::Program::Device().Circuits().CreateBlock(6, 1, kGlobalInput), nullptr);
   Select(0);
   Run(7, 6);
-  EXPECT_TRUE(blocks::Program::Device().Circuit(6)->IsUsed());
-  EXPECT_EQ(blocks::Program::Device().Circuit(6)->GetComponentCount(), 0);
+  EXPECT_TRUE(blocks::Program::Device().Circuits().Circuit(6)->IsUsed());
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(6)->GetComponentCount(), 0);
   EXPECT_EQ(dev_input_regs[IR_MON_COUNT], 0);
   Pass();
   EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{0, 1, 1, 0x0000, 0x4000}));  // circuit 0 is still shown
@@ -233,15 +233,15 @@ TEST_F(EditTest, CreateCircuitGivesAnEmptyCircuitNotMonitoredUntilSelected) {
   EXPECT_EQ(MonitorWords(), (std::vector<uint16_t>{6, 4, 1, 0x0000, 0x3F80}));
   // On a circuit in use it clears the name and keeps the blocks.
   Run(7, 0);
-  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetName(), "");
-  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetComponentCount(), 3);
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0)->GetName(), "");
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0)->GetComponentCount(), 3);
 }
 
 TEST_F(EditTest, EditsOnACircuitNotInUseChangeNothing) {
   Load(StartProgram());
   // Blocks left in circuit 6, which is not in use, as if an edit had put them there.
-  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 1, kDecimal), nullptr);
-  ASSERT_NE(blocks::Program::Device().CreateBlock(6, 2, kInvert), nullptr);
+  ASSERT_NE(blocks::Program::Device().Circuits().CreateBlock(6, 1, kDecimal), nullptr);
+  ASSERT_NE(blocks::Program::Device().Circuits().CreateBlock(6, 2, kInvert), nullptr);
   const float value = *Block(6, 1)->GetParameter(0)->GetFloat();
   blocks::Program::Device().Save();
   const std::vector<uint16_t> image = ImageAreaWords();
@@ -256,7 +256,7 @@ TEST_F(EditTest, EditsOnACircuitNotInUseChangeNothing) {
   Run(10, 1, 6, 0);          // SetBlockParameter
   EditText("Sixth");
   Run(8, 6);                 // RenameCircuit
-  DspCircuit* c = blocks::Program::Device().Circuit(6);
+  DspCircuit* c = blocks::Program::Device().Circuits().Circuit(6);
   EXPECT_FALSE(c->IsUsed());
   EXPECT_EQ(c->GetName(), "");
   ASSERT_EQ(c->GetComponentCount(), 2);
@@ -301,12 +301,12 @@ TEST_F(EditTest, EditsThatWouldNotFitTheImageAreRefused) {
   EditText("Heating");
   Run(10, 1, 16, 0);         // SetBlockParameter, a longer text
 
-  DspCircuit* c = blocks::Program::Device().Circuit(0);
+  DspCircuit* c = blocks::Program::Device().Circuits().Circuit(0);
   EXPECT_EQ(c->GetComponentCount(), 3);
   EXPECT_EQ(Block(0, 9), nullptr);
   EXPECT_EQ(Block(0, 2)->GetName(), "");
   EXPECT_EQ(Block(0, 2)->GetInputWires().GetWireCount(), 0);
-  EXPECT_FALSE(blocks::Program::Device().Circuit(5)->IsUsed());
+  EXPECT_FALSE(blocks::Program::Device().Circuits().Circuit(5)->IsUsed());
   EXPECT_EQ(c->GetName(), "Main");
   EXPECT_EQ(blocks::GlobalSignalAt(0).name, "G");
   // Edits that do not grow the program still run.
@@ -338,7 +338,7 @@ class DoublingTextBlock : public DspComponent {
 
 TEST_F(EditTest, ParameterStoredLargerThanGivenIsUndoneWhenItDoesNotFit) {
   Load(FullProgram(10));
-  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->AddComponent(new DoublingTextBlock(), 7));  // 8 words: 2 left
+  ASSERT_TRUE(blocks::Program::Device().Circuits().Circuit(0)->AddComponent(new DoublingTextBlock(), 7));  // 8 words: 2 left
   Select(0);
   EditText("abcd");  // 2 words more given, 4 more stored
   Run(10, 7, 16, 0);
@@ -346,8 +346,8 @@ TEST_F(EditTest, ParameterStoredLargerThanGivenIsUndoneWhenItDoesNotFit) {
   // The old value, applied again, leaves a program that the save writes whole.
   dev_holding_regs[HR_PROGRAM_IMAGE] = 0;
   blocks::Program::Device().Save();
-  EXPECT_EQ(ImageAreaWords().size(), blocks::ProgramImageWords(blocks::Program::Device()));
-  EXPECT_LE(blocks::ProgramImageWords(blocks::Program::Device()), HR_PROGRAM_IMAGE_WORDS);
+  EXPECT_EQ(ImageAreaWords().size(), blocks::ProgramImageWords(blocks::Program::Device().Circuits()));
+  EXPECT_LE(blocks::ProgramImageWords(blocks::Program::Device().Circuits()), HR_PROGRAM_IMAGE_WORDS);
 }
 
 TEST_F(EditTest, EditThatJustFitsTheImageIsMade) {
@@ -379,7 +379,7 @@ TEST_F(EditTest, CommandsWaitWhileNothingIsSelected) {
   // Commands on circuit A1 still work.
   Command(7, 8);
   Pass();
-  EXPECT_TRUE(blocks::Program::Device().Circuit(8)->IsUsed());
+  EXPECT_TRUE(blocks::Program::Device().Circuits().Circuit(8)->IsUsed());
 }
 
 TEST_F(EditTest, EditTextWithoutItsEndIsRefused) {
@@ -390,12 +390,12 @@ TEST_F(EditTest, EditTextWithoutItsEndIsRefused) {
   Run(8, 0);
   Run(10, 3, 16, 0);
   EXPECT_EQ(Block(0, 1)->GetName(), "");
-  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetName(), "Main");
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0)->GetName(), "Main");
   EXPECT_EQ(blocks::GlobalSignalAt(0).name, "G");
   // The longest text the window holds is taken whole.
   dev_holding_regs[DEV_HOLDING_REG_COUNT - 1] = 0x0041;
   Run(8, 0);
-  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetName(), std::string(2 * HR_EDIT_DATA_WORDS - 1, 'A'));
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0)->GetName(), std::string(2 * HR_EDIT_DATA_WORDS - 1, 'A'));
 }
 
 }  // namespace

@@ -128,33 +128,33 @@ class CreateBlockTest : public BlockProgramTest {
 };
 
 TEST_F(CreateBlockTest, RefusesUnknownTypesMissingCircuitsAndTakenIds) {
-  DspCircuit* c = blocks::Program::Device().Circuit(0);
+  DspCircuit* c = blocks::Program::Device().Circuits().Circuit(0);
   for (uint16_t type : {2, 99, 212, 0xFFFF}) {
-    EXPECT_EQ(blocks::Program::Device().CreateBlock(0, 1, type), nullptr) << type;
+    EXPECT_EQ(blocks::Program::Device().Circuits().CreateBlock(0, 1, type), nullptr) << type;
   }
   EXPECT_EQ(c->GetComponentCount(), 0);
 
-  DspComponent* first = blocks::Program::Device().CreateBlock(0, 1, kGlobalInput);
+  DspComponent* first = blocks::Program::Device().Circuits().CreateBlock(0, 1, kGlobalInput);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->GetId(), 1);
   EXPECT_EQ(first->GetTypeId(), kGlobalInput);
   EXPECT_EQ(first->GetParentCircuit(), c);
   // The refused block is destroyed and gives its global slot back.
-  EXPECT_EQ(blocks::Program::Device().CreateBlock(0, 1, kGlobalInput), nullptr);
+  EXPECT_EQ(blocks::Program::Device().Circuits().CreateBlock(0, 1, kGlobalInput), nullptr);
   EXPECT_EQ(c->GetComponentCount(), 1);
   EXPECT_EQ(c->GetComponent(0), first);
   EXPECT_FALSE(blocks::GlobalSignalAt(1).used);
 
-  EXPECT_EQ(blocks::Program::Device().CreateBlock(30, 1, kAnd), nullptr);
-  EXPECT_EQ(blocks::Program::Device().CreateBlock(0xFFFF, 1, kAnd), nullptr);
+  EXPECT_EQ(blocks::Program::Device().Circuits().CreateBlock(30, 1, kAnd), nullptr);
+  EXPECT_EQ(blocks::Program::Device().Circuits().CreateBlock(0xFFFF, 1, kAnd), nullptr);
   // Any existing circuit takes blocks, used or not.
-  EXPECT_NE(blocks::Program::Device().CreateBlock(29, 7, kAnd), nullptr);
+  EXPECT_NE(blocks::Program::Device().Circuits().CreateBlock(29, 7, kAnd), nullptr);
 }
 
 TEST(CreateBlockWithoutProgramTest, NoCircuitsNoBlocks) {
   blocks::Program::Device().Unload();
-  EXPECT_EQ(blocks::Program::Device().Circuit(0), nullptr);
-  EXPECT_EQ(blocks::Program::Device().CreateBlock(0, 1, kAnd), nullptr);
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0), nullptr);
+  EXPECT_EQ(blocks::Program::Device().Circuits().CreateBlock(0, 1, kAnd), nullptr);
 }
 
 }  // namespace

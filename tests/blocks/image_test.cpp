@@ -16,11 +16,11 @@ class ImageTest : public BlockProgramTest {};
 
 TEST_F(ImageTest, EmptyImageMarksCircuitZeroUsedAndSavesSixWords) {
   LoadWords({0});
-  ASSERT_NE(blocks::Program::Device().Circuit(0), nullptr);
-  EXPECT_TRUE(blocks::Program::Device().Circuit(0)->IsUsed());
-  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetName(), "");
+  ASSERT_NE(blocks::Program::Device().Circuits().Circuit(0), nullptr);
+  EXPECT_TRUE(blocks::Program::Device().Circuits().Circuit(0)->IsUsed());
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0)->GetName(), "");
   for (uint16_t i = 1; i < blocks::kBlockCircuitCount; ++i) {
-    EXPECT_FALSE(blocks::Program::Device().Circuit(i)->IsUsed());
+    EXPECT_FALSE(blocks::Program::Device().Circuits().Circuit(i)->IsUsed());
   }
   Pass();
   EXPECT_EQ(ImageAreaWords(), (std::vector<uint16_t>{5, 1, 0, 0xFFFF, 0, 0}));
@@ -29,7 +29,7 @@ TEST_F(ImageTest, EmptyImageMarksCircuitZeroUsedAndSavesSixWords) {
 TEST_F(ImageTest, ProgramWithoutUsedCircuitIsOneZero) {
   LoadWords({1, 0});
   for (uint16_t i = 0; i < blocks::kBlockCircuitCount; ++i) {
-    EXPECT_FALSE(blocks::Program::Device().Circuit(i)->IsUsed());
+    EXPECT_FALSE(blocks::Program::Device().Circuits().Circuit(i)->IsUsed());
   }
   blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), (std::vector<uint16_t>{1, 0}));
@@ -66,7 +66,7 @@ TEST_F(ImageTest, SaveReproducesALoadedCanonicalImageWordForWord) {
   blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
   blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), p.Words());
-  EXPECT_EQ(blocks::Program::Device().Circuit(2)->GetName(), "Heizung \xE4");
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(2)->GetName(), "Heizung \xE4");
   EXPECT_EQ(Block(2, 3)->GetName(), "Relay");
   EXPECT_EQ(Block(7, 9)->GetPositionX(), 65535);
 }
@@ -107,7 +107,7 @@ TEST_F(ImageTest, BadRecordsAreSkippedAndTheRestIsRead) {
       .Wire(4, 0, 5, 0);
   p.Circuit(1, "Second").Block(1, kInvert);
   Load(p);
-  DspCircuit* c = blocks::Program::Device().Circuit(0);
+  DspCircuit* c = blocks::Program::Device().Circuits().Circuit(0);
   ASSERT_EQ(c->GetComponentCount(), 3);
   EXPECT_EQ(*Block(0, 3)->GetParameter(0)->GetFloat(), 1.0f);
   EXPECT_EQ(Block(0, 3)->GetTypeId(), kDecimal);
@@ -117,7 +117,7 @@ TEST_F(ImageTest, BadRecordsAreSkippedAndTheRestIsRead) {
   const DspWireBus& wires = Block(0, 5)->GetInputWires();
   ASSERT_EQ(wires.GetWireCount(), 1);
   EXPECT_EQ(wires.GetWire(0)->source, Block(0, 4));
-  EXPECT_EQ(blocks::Program::Device().Circuit(1)->GetName(), "Second");
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(1)->GetName(), "Second");
   EXPECT_NE(Block(1, 1), nullptr);
 }
 
@@ -137,10 +137,10 @@ TEST_F(ImageTest, CircuitIndexOutsideTheTableIsReadPast) {
   p.Circuit(4, "Here").Block(8, kInvert);
   Load(p);
   for (uint16_t i = 0; i < blocks::kBlockCircuitCount; ++i) {
-    EXPECT_EQ(blocks::Program::Device().Circuit(i)->IsUsed(), i == 4) << i;
-    EXPECT_EQ(blocks::Program::Device().Circuit(i)->GetComponentCount(), i == 4 ? 1 : 0) << i;
+    EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(i)->IsUsed(), i == 4) << i;
+    EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(i)->GetComponentCount(), i == 4 ? 1 : 0) << i;
   }
-  EXPECT_EQ(blocks::Program::Device().Circuit(4)->GetName(), "Here");
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(4)->GetName(), "Here");
 }
 
 // Reads never leave the 10000-word area, even when the words behind it
@@ -163,13 +163,13 @@ TEST_F(ImageTest, RecordRunningPastTheAreaEndsTheLoad) {
   const uint16_t behind[] = {0xFFFF, 0x0041, 0, 0, 5, 0xFFFF, 1, 1, kInvert, 0, 0, 0xFFFF, 0, 0};
   std::memcpy(&dev_holding_regs[HR_EDIT_CIRCUIT], behind, sizeof behind);
   blocks::Program::Device().Load(&dev_holding_regs[HR_PROGRAM_IMAGE]);
-  DspCircuit* c = blocks::Program::Device().Circuit(0);
+  DspCircuit* c = blocks::Program::Device().Circuits().Circuit(0);
   EXPECT_TRUE(c->IsUsed());
   EXPECT_EQ(c->GetName(), "Kept");
   ASSERT_EQ(c->GetComponentCount(), 2);
   EXPECT_EQ(*Block(0, 1)->GetParameter(0)->GetFloat(), 2.0f);
   EXPECT_EQ(Block(0, 3), nullptr);
-  EXPECT_FALSE(blocks::Program::Device().Circuit(5)->IsUsed());
+  EXPECT_FALSE(blocks::Program::Device().Circuits().Circuit(5)->IsUsed());
 }
 
 TEST_F(ImageTest, CountsReachingPastTheAreaStopAtItsEnd) {
@@ -181,7 +181,7 @@ TEST_F(ImageTest, CountsReachingPastTheAreaStopAtItsEnd) {
   words[3] = 0xFFFF;
   words[4] = 0xFFFF;
   LoadWords(words);
-  DspCircuit* c = blocks::Program::Device().Circuit(0);
+  DspCircuit* c = blocks::Program::Device().Circuits().Circuit(0);
   ASSERT_EQ(c->GetComponentCount(), 1);  // id 0, type 0, then refusals of the same id
   EXPECT_EQ(c->GetComponent(0)->GetTypeId(), kAnalogInput);
 }
@@ -219,7 +219,7 @@ TEST_F(ImageTest, LongestTextThatFitsTheAreaSurvives) {
 TEST_F(ImageTest, NameStartingWithTwoFFBytesIsSavedEmpty) {
   Load(ProgramBuilder().Circuit(0).Block(1, kInvert));
   Block(0, 1)->SetName("\xFF\xFFname");
-  blocks::Program::Device().Circuit(0)->SetName("\xFF\xFF");
+  blocks::Program::Device().Circuits().Circuit(0)->SetName("\xFF\xFF");
   blocks::Program::Device().Save();
   EXPECT_EQ(ImageAreaWords(), ProgramBuilder().Circuit(0).Block(1, kInvert).Words());
 }

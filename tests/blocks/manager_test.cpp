@@ -61,10 +61,10 @@ TEST_F(ManagerTest, LoadSelectsNothingAndClearsTheCommand) {
 
 TEST_F(ManagerTest, UnusedCircuitsWithBlocksRunAndEmptyOnesAreSkipped) {
   Load(CopyProgram());
-  DspCircuit* spare = blocks::Program::Device().Circuit(12);
+  DspCircuit* spare = blocks::Program::Device().Circuits().Circuit(12);
   ASSERT_FALSE(spare->IsUsed());
-  ASSERT_NE(blocks::Program::Device().CreateBlock(12, 1, kDecimal), nullptr);
-  DspComponent* write = blocks::Program::Device().CreateBlock(12, 2, kUserVarWrite);
+  ASSERT_NE(blocks::Program::Device().Circuits().CreateBlock(12, 1, kDecimal), nullptr);
+  DspComponent* write = blocks::Program::Device().Circuits().CreateBlock(12, 2, kUserVarWrite);
   ASSERT_TRUE(write->SetParameter(0, DspParameter(DspParameterType::Int, 50)));
   ASSERT_TRUE(spare->ConnectOutputToInput(1, 0, 2, 0));
   Pass();
@@ -117,13 +117,13 @@ TEST_F(ManagerTest, ReloadedProgramIsNotSavedAgainUntilTheMonitorIsLeft) {
 TEST_F(ManagerTest, ReloadDestroysBlocksOfEveryCircuit) {
   Load(CopyProgram());
   ProbeBlock::live = 0;
-  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->AddComponent(new ProbeBlock(), 9));   // used circuit
-  ASSERT_TRUE(blocks::Program::Device().Circuit(17)->AddComponent(new ProbeBlock(), 1));  // unused circuit
+  ASSERT_TRUE(blocks::Program::Device().Circuits().Circuit(0)->AddComponent(new ProbeBlock(), 9));   // used circuit
+  ASSERT_TRUE(blocks::Program::Device().Circuits().Circuit(17)->AddComponent(new ProbeBlock(), 1));  // unused circuit
   ASSERT_EQ(ProbeBlock::live, 2);
   Load(CopyProgram());
   EXPECT_EQ(ProbeBlock::live, 0);
-  EXPECT_EQ(blocks::Program::Device().Circuit(17)->GetComponentCount(), 0);
-  EXPECT_EQ(blocks::Program::Device().Circuit(0)->GetComponentCount(), 2);
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(17)->GetComponentCount(), 0);
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0)->GetComponentCount(), 2);
 }
 
 TEST_F(ManagerTest, HeapGaugeIsPercentOf33792BytesAndSaturates) {
@@ -156,7 +156,7 @@ TEST_F(ManagerTest, WithoutAProgramPassesRunNothing) {
 TEST(ManagerNullImageTest, NullImageKeepsTheProgram) {
   blocks::Program::Device().Unload();
   blocks::Program::Device().Load(nullptr);
-  EXPECT_EQ(blocks::Program::Device().Circuit(0), nullptr);
+  EXPECT_EQ(blocks::Program::Device().Circuits().Circuit(0), nullptr);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class RobustnessTest : public BlockProgramTest {
   static std::vector<uint32_t> Shape() {
     std::vector<uint32_t> shape;
     for (uint16_t i = 0; i < blocks::kBlockCircuitCount; ++i) {
-      const DspCircuit* c = blocks::Program::Device().Circuit(i);
+      const DspCircuit* c = blocks::Program::Device().Circuits().Circuit(i);
       shape.push_back(c->IsUsed());
       for (int32_t k = 0; k < c->GetComponentCount(); ++k) {
         const DspComponent* b = c->GetComponent(k);
@@ -88,7 +88,7 @@ TEST_F(RobustnessTest, RandomImagesLoadRunAndSaveWithinTheirAreas) {
     blocks::Program::Device().Save();
     EXPECT_EQ(ImageAreaWords().size(), savedSize) << round;
     for (uint16_t i = 0; i < blocks::kBlockCircuitCount; ++i) {
-      blocksBuilt += blocks::Program::Device().Circuit(i)->GetComponentCount();
+      blocksBuilt += blocks::Program::Device().Circuits().Circuit(i)->GetComponentCount();
     }
   }
   EXPECT_GT(blocksBuilt, 500u);  // the rounds built real programs
@@ -113,7 +113,7 @@ TEST_F(RobustnessTest, RandomEditCommandsKeepTheProgramConsistent) {
     ASSERT_LE(dev_input_regs[IR_MON_COUNT], IR_MON_DATA_WORDS);
   }
   size_t blocks = 0;
-  for (uint16_t i = 0; i < 4; ++i) blocks += blocks::Program::Device().Circuit(i)->GetComponentCount();
+  for (uint16_t i = 0; i < 4; ++i) blocks += blocks::Program::Device().Circuits().Circuit(i)->GetComponentCount();
   EXPECT_GT(blocks, 0u);
   Select(kNone);
   Pass();

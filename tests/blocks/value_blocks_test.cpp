@@ -178,7 +178,7 @@ TEST_F(ValueBlocksTest, GlobalSignalLosesValueWhenPublisherInputHasNone) {
   ASSERT_EQ(dev_holding_regs[20], 7);
   ASSERT_EQ(dev_holding_regs[21], 7);
   // Cut the publisher's input: the later reader loses the value at once, the earlier one a pass later.
-  ASSERT_TRUE(blocks::Program::Device().Circuit(0)->DisconnectOutputFromInput(6, 0, 3, 0));
+  ASSERT_TRUE(blocks::Program::Device().Circuits().Circuit(0)->DisconnectOutputFromInput(6, 0, 3, 0));
   dev_holding_regs[20] = dev_holding_regs[21] = 0;
   Pass();
   EXPECT_EQ(dev_holding_regs[20], 7);

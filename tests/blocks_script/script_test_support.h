@@ -44,7 +44,7 @@ class ScriptTest : public blocktest::BlockProgramTest {
 
   // A new block in circuit 0 running the script.
   DspScriptLuaE8A4* Make(const std::string& script) {
-    DspComponent* c = blocks::Program::Device().CreateBlock(0, nextId_++, kScriptType);
+    DspComponent* c = blocks::Program::Device().Circuits().CreateBlock(0, nextId_++, kScriptType);
     auto* b = dynamic_cast<DspScriptLuaE8A4*>(c);
     if (b != nullptr) b->SetParameter(0, Text(script));
     return b;

@@ -38,7 +38,7 @@ TEST_F(Translate, TablesHoldTheSamePhrasesInOrder) {
 }
 
 TEST_F(Translate, GermanTextsAreUtf8) {
-  i18n_select_language(1);
+  i18n_phrases_select_language(1);
   struct Case {
     const char* id;
     const char* text;
@@ -68,7 +68,7 @@ TEST_F(Translate, LanguageSettingChoosesTheTexts) {
       {0xFFFF, "Enter password", "Wrong!", "en"},
   };
   for (const Case& k : cases) {
-    i18n_select_language(k.setting);
+    i18n_phrases_select_language(k.setting);
     EXPECT_STREQ(i18n_get_text("Enter password"), k.password) << k.setting;
     EXPECT_STREQ(i18n_get_text("Wrong!"), k.wrong) << k.setting;
     EXPECT_STREQ(i18n_get_current_locale(), k.locale) << k.setting;
@@ -77,8 +77,8 @@ TEST_F(Translate, LanguageSettingChoosesTheTexts) {
     EXPECT_EQ(i18n_get_text(id), id) << k.setting;
   }
   // A new start in German after one in English, and back.
-  i18n_select_language(1);
-  i18n_select_language(0);
+  i18n_phrases_select_language(1);
+  i18n_phrases_select_language(0);
   EXPECT_STREQ(i18n_get_text("Close"), "Close");
 }
 
@@ -149,7 +149,7 @@ TEST_F(Translate, PluralCategoriesAndLookup) {
   ASSERT_EQ(i18n_set_locale("second"), 0);
   EXPECT_STREQ(i18n_get_text_plural("item", -1), "one item");
   // The built-in languages have no plural phrases.
-  i18n_select_language(1);
+  i18n_phrases_select_language(1);
   EXPECT_STREQ(i18n_get_text_plural("Close", 2), "Close");
 }
 

@@ -8,6 +8,7 @@
 #include "tests/ui_page/ui_page_fixture.h"
 #include "ui/ui_input_dialog.h"
 #include "ui/i18n.h"
+#include "ui/i18n_phrases.h"
 #include "ui/uiset.h"
 
 namespace uipage {
@@ -20,7 +21,7 @@ class UiGolden : public PageTest {
     for (uint32_t i = 0; i < 600; ++i) dev_holding_regs[i] = 0;
     dev_holding_regs[HR_LCD_BRIGHTNESS_ACTIVE] = 80;
     dev_holding_regs[HR_LCD_BRIGHTNESS_STANDBY] = 20;
-    i18n_select_language(0);
+    i18n_phrases_select_language(0);
     const uint8_t clock[8] = {5, 4, 3, 1, 7, 8, 26, 1};
     dev_clock_set_for_test(clock);
   }

@@ -15,6 +15,7 @@
 #include "ui/ui_page.h"
 #include "ui/uiset.h"
 #include "ui/i18n.h"
+#include "ui/i18n_phrases.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class Settings : public gfxtest::GfxTest {
     ui_access_set_unlock(0);
     uiset_take_requests(UISET_REQUEST_CODE | UISET_REQUEST_ENTRY | UISET_REQUEST_SCREEN);
     uiset_datetime_refresh_at(0);
-    i18n_select_language(0);
+    i18n_phrases_select_language(0);
     g_now_ms = 1000000;
     dev_tick_set_source_for_test(FakeTime);
     dev_tick_reset_for_test();
@@ -316,7 +317,7 @@ TEST_F(Settings, FrameFollowsTheLanguage) {
   };
   for (const Case& c : cases) {
     Hr(HR_LANGUAGE) = c.lang;
-    i18n_select_language(c.lang);
+    i18n_phrases_select_language(c.lang);
     std::string close = c.close ? c.close : i18n_get_text("Close");
     std::string title = c.title ? c.title : i18n_get_text("Date / time settings");
     if (c.lang == 1) {
@@ -342,7 +343,7 @@ TEST_F(Settings, FrameFollowsTheLanguage) {
 TEST_F(Settings, HwInfoListsVersionVariantsAndSelfTests) {
   for (uint16_t lang : {0, 1}) {
     Hr(HR_LANGUAGE) = lang;
-    i18n_select_language(lang);
+    i18n_phrases_select_language(lang);
     Show(uiset_hwinfo_screen_create, uiset_get_state().hwinfo_screen);
     std::vector<std::string> l = Labels(uiset_get_state().hwinfo_screen);
     EXPECT_TRUE(Has(l, "FW: v1 / HWID: 2625"));
@@ -453,7 +454,7 @@ TEST_F(Settings, ModbusScreenStartsFromFixedValues) {
   };
   for (const Case& c : cases) {
     Hr(HR_LANGUAGE) = c.lang;
-    i18n_select_language(c.lang);
+    i18n_phrases_select_language(c.lang);
     Show(uiset_modbus_slave_screen_create, uiset_get_state().modbus_screen);
     EXPECT_EQ(lv_spinbox_get_value(uiset_get_state().address_spinbox), 1);
     EXPECT_EQ(lv_obj_get_width(uiset_get_state().address_spinbox), 50);
