@@ -15,7 +15,7 @@ namespace blocks {
 constexpr int32_t kModbusNothingSent = 0x7FFFFFFF;
 
 // The resend period parameter (float seconds) as unsigned milliseconds.
-inline uint32_t ModbusResendPeriodMs(float seconds) { return static_cast<uint32_t>(SecondsToMs(seconds)); }
+inline uint32_t ModbusWriteResendPeriodMs(float seconds) { return static_cast<uint32_t>(SecondsToMs(seconds)); }
 
 // One pass of a write block whose value input has a value. trigger is the
 // trigger input's value, or null when it has none. Answers true, with the word
@@ -70,7 +70,7 @@ inline bool ModbusWritePass(const DspSignalBus& inputs, bool hasTriggerInput, fl
   if (!inputs.GetValue(0, value)) return false;
   double trigger = 0.0;
   const bool triggered = hasTriggerInput && inputs.GetValue(1, trigger);
-  return ModbusWriteStep(value, triggered ? &trigger : nullptr, ModbusResendPeriodMs(resendSeconds), state.lastSent,
+  return ModbusWriteStep(value, triggered ? &trigger : nullptr, ModbusWriteResendPeriodMs(resendSeconds), state.lastSent,
                          state.armed, state.counter, word);
 }
 
