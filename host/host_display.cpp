@@ -15,7 +15,7 @@ struct HostDisplayState {
   lv_disp_drv_t disp_drv;                                   // the display driver
   lv_indev_drv_t indev_drv;                                 // the pointer driver
   lv_indev_t* indev;                                        // the registered pointer, null outside the start
-  roomctl_frame_cb frame_cb;                                // the host's frame callback
+  host_display_frame_cb frame_cb;                           // the host's frame callback
   int32_t pointer_x;                                        // the host's last mouse event
   int32_t pointer_y;
   int32_t pointer_pressed;                                  // 1 pressed, anything else released
@@ -25,8 +25,6 @@ struct HostDisplayState {
 };
 
 HostDisplayState display;
-
-static_assert(sizeof display.frame == ROOMCTL_FRAME_BYTES, "one RGB565 frame");
 
 uint32_t TimerHandler() { return lv_timer_handler(); }
 
@@ -76,7 +74,7 @@ void host_display_pointer_read_cb(lv_indev_drv_t* driver, lv_indev_data_t* data)
   }
 }
 
-void host_display_start(roomctl_frame_cb callback) {
+void host_display_start(host_display_frame_cb callback) {
   display.frame_cb = callback;
   if (display.gfx_running) return;
   lv_init();

@@ -4,13 +4,15 @@
 #pragma once
 #include <cstdint>
 
-#include "host/roomctl.h"
 #include "lvgl.h"
 
 constexpr uint32_t HOST_DISPLAY_FRAME_PIXELS = 320u * 480u;
 
+// Told, with 0, that a frame is ready in the buffer (the exports' frame callback).
+using host_display_frame_cb = void (*)(int);
+
 // Graphics start; a second call while running only replaces the callback.
-void host_display_start(roomctl_frame_cb callback);
+void host_display_start(host_display_frame_cb callback);
 // Graphics end; a started device is stopped first. Refused inside a pass and
 // inside a start-up.
 void host_display_end();

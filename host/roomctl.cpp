@@ -14,6 +14,8 @@
 #define ROOMCTL_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
+static_assert(HOST_DISPLAY_FRAME_PIXELS * 2u == ROOMCTL_FRAME_BYTES, "the host copies one RGB565 frame");
+
 // Every call that runs device code (formatting, parsing, scripts) does so in the
 // "C" locale, whatever locale the host thread has chosen.
 
