@@ -1,5 +1,5 @@
 // Page building: one widget per element of the current page, made by its element class
-// (ui/ui_element.h): styled from its defaults and element attributes, showing its current
+// (the table of ui/ui_kind.h): styled from its defaults and element attributes, showing its current
 // value, with the register words it watches.
 #pragma once
 
