@@ -1,15 +1,16 @@
 #pragma once
 
-// Puts the Modbus master's tables and state back to their load-time values.
+// Resets the Modbus master to its load-time state and reads its table.
+#include <cstdint>
 #include <cstring>
 
 #include "modbus_master/modbus_master.h"
 
 namespace mbmtest {
 
+// Tables and state back to their load-time values.
 inline void ResetModbusMaster() {
-  std::memset(mbm_requests, 0, sizeof mbm_requests);
-  std::memset(mbm_slave_status, 0, sizeof mbm_slave_status);
+  mbm_table_reset_for_test();
   std::memset(mbm_tx_data, 0, sizeof mbm_tx_data);
   mbm_cursor = 0;
   mbm_busy = 0;
@@ -20,9 +21,14 @@ inline void ResetModbusMaster() {
   mbm_tx_buffer_ptr = nullptr;
 }
 
+inline const mbm_request& Request(uint32_t slot) { return mbm_table().requests[slot]; }
+
+// Status byte of slave address 1..247.
+inline uint8_t SlaveStatus(uint8_t address) { return mbm_table().slave_status[address - 1]; }
+
 inline int UsedSlots() {
   int n = 0;
-  for (const mbm_request& r : mbm_requests) n += r.used != 0;
+  for (const mbm_request& r : mbm_table().requests) n += r.used != 0;
   return n;
 }
 
