@@ -2,7 +2,6 @@
 
 // Resets the Modbus master to its load-time state and reads its table.
 #include <cstdint>
-#include <cstring>
 
 #include "modbus_master/modbus_master.h"
 
@@ -11,14 +10,7 @@ namespace mbmtest {
 // Tables and state back to their load-time values.
 inline void ResetModbusMaster() {
   mbm_table_reset_for_test();
-  std::memset(mbm_tx_data, 0, sizeof mbm_tx_data);
-  mbm_cursor = 0;
-  mbm_busy = 0;
-  mbm_cur_slave = 0;
-  mbm_cur_function = 0;
-  mbm_sweep_count = 0;
-  mbm_frame_gap_ms = 0;
-  mbm_tx_buffer_ptr = nullptr;
+  mbm_transport_reset_for_test();
 }
 
 inline const mbm_request& Request(uint32_t slot) { return mbm_table().requests[slot]; }

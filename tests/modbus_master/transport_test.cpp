@@ -26,7 +26,7 @@ class TransportTest : public ::testing::Test {
   static int CallsUntilSent(int limit = 500) {
     for (int calls = 1; calls <= limit; ++calls) {
       mbm_next_request();
-      if (mbm_busy == 1) return calls;
+      if (mbm_transport().busy == 1) return calls;
     }
     return -1;
   }
@@ -53,30 +53,33 @@ TEST_F(TransportTest, InitComputesTheFrameGapAndClearsTheState) {
   const uint32_t gaps[] = {1, 1, 2, 3, 5, 9, 17};
   for (uint16_t index = 0; index < 7; ++index) {
     mbm_init(index, 0, 0, 0, 0);
-    EXPECT_EQ(mbm_frame_gap_ms, gaps[index]) << index;
+    EXPECT_EQ(mbm_transport().frame_gap_ms, gaps[index]) << index;
   }
   mbm_init(7, 0, 0, 0, 0);  // outside the table: the slowest rate
-  EXPECT_EQ(mbm_frame_gap_ms, 17u);
+  EXPECT_EQ(mbm_transport().frame_gap_ms, 17u);
   mbm_init(0xFFFF, 0, 0, 0, 0);
-  EXPECT_EQ(mbm_frame_gap_ms, 17u);
+  EXPECT_EQ(mbm_transport().frame_gap_ms, 17u);
 
-  ASSERT_EQ(mbm_request_add(3, 1), 0);
-  mbm_table_store_value(0, 42);
+  // Two due reads of slave 10: the first answered with 42, the second in flight.
+  DueRead(3, 1, 10);
+  DueRead(3, 1, 10);
+  ASSERT_EQ(CallsUntilSent(), 1);
+  Reply(10, 3, {42});
+  ASSERT_EQ(CallsUntilSent(), 1);
+  ASSERT_EQ(mbm_transport().cursor, 1u);
+  ASSERT_EQ(mbm_transport().sweep_count, 1);
   mbm_table_set_slave_status(10, 0xFF);
-  mbm_cursor = 7;
-  mbm_busy = 1;
-  mbm_sweep_count = 20;
   mbm_init(4, 1, 2, 3, 0);
   EXPECT_EQ(Request(0).used, 1);  // no clear flag: requests stay
   EXPECT_EQ(SlaveStatus(10), 0);
-  EXPECT_EQ(mbm_cursor, 0u);
-  EXPECT_EQ(mbm_busy, 0u);
-  EXPECT_EQ(mbm_sweep_count, 0);
-  EXPECT_EQ(mbm_tx_buffer_ptr, mbm_tx_buffer);
+  EXPECT_EQ(mbm_transport().cursor, 0u);
+  EXPECT_EQ(mbm_transport().busy, 0u);
+  EXPECT_EQ(mbm_transport().sweep_count, 0);
+  EXPECT_EQ(mbm_transport().tx_buffer_ptr, mbm_transport().tx_buffer);
 
   const std::string banner = mbm_init(4, 0, 0, 0, 1);
   EXPECT_EQ(banner, "Modbus master v1 - mdobus library for OrtaviMaster\r\n");
-  EXPECT_EQ(mbm_frame_gap_ms, 5u);
+  EXPECT_EQ(mbm_transport().frame_gap_ms, 5u);
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
   EXPECT_EQ(Request(0).value, 42u);
   EXPECT_EQ(mbm_request_add(3, 1), 0);
@@ -86,16 +89,16 @@ TEST_F(TransportTest, ReadsArePolledByTheirCountdownAndRepliesStoreTheValue) {
   const uint32_t h = static_cast<uint32_t>(mbm_request_add(3, 2));  // slot 0, countdown 10
   mbm_request_set_slave(h, 7);
   EXPECT_EQ(CallsUntilSent(), 11);  // due in the 11th sweep
-  EXPECT_EQ(mbm_cur_slave, 7);
-  EXPECT_EQ(mbm_cur_function, 3);
+  EXPECT_EQ(mbm_transport().cur_slave, 7);
+  EXPECT_EQ(mbm_transport().cur_function, 3);
   mbm_next_request();  // nothing happens while busy
-  EXPECT_EQ(mbm_cursor, 0u);
+  EXPECT_EQ(mbm_transport().cursor, 0u);
 
   Reply(7, 3, {0x1234, 0x5678});
-  EXPECT_EQ(mbm_busy, 0u);
+  EXPECT_EQ(mbm_transport().busy, 0u);
   EXPECT_EQ(Request(h).value, 0x12345678u);
   EXPECT_EQ(Request(h).countdown, 10);
-  EXPECT_EQ(mbm_cursor, 1u);
+  EXPECT_EQ(mbm_transport().cursor, 1u);
   EXPECT_EQ(SlaveStatus(7), MBM_STATUS_ONLINE);
   uint8_t online = 0;
   EXPECT_EQ(mbm_slave_is_online(7, &online), 0);
@@ -132,25 +135,25 @@ TEST_F(TransportTest, ExceptionAndForeignRepliesToARead) {
 
   Reply(8, 4, {1});     // another slave
   Reply(9, 3, {1});     // another function
-  EXPECT_EQ(mbm_busy, 1u);
+  EXPECT_EQ(mbm_transport().busy, 1u);
   EXPECT_EQ(Request(h).value, 555u);
   EXPECT_EQ(SlaveStatus(9), 0);
 
   Reply(9, 0x84, {2});  // exception to the awaited request
-  EXPECT_EQ(mbm_busy, 0u);
+  EXPECT_EQ(mbm_transport().busy, 0u);
   EXPECT_EQ(Request(h).value, 555u);
   EXPECT_EQ(Request(h).countdown, 100);
   EXPECT_EQ(SlaveStatus(9), MBM_STATUS_ONLINE);
-  EXPECT_EQ(mbm_cursor, 1u);
+  EXPECT_EQ(mbm_transport().cursor, 1u);
 
   // A null reply never matches; any other event ends the request in flight untouched.
   mbm_table_set_countdown(h, 0);
   ASSERT_EQ(CallsUntilSent(), 2);
   EXPECT_EQ(mbm_on_reply(MBM_EVENT_REPLY, nullptr), 0);
-  EXPECT_EQ(mbm_busy, 1u);
+  EXPECT_EQ(mbm_transport().busy, 1u);
   EXPECT_EQ(mbm_on_reply(3, nullptr), 0);
-  EXPECT_EQ(mbm_busy, 0u);
-  EXPECT_EQ(mbm_cursor, 0u);
+  EXPECT_EQ(mbm_transport().busy, 0u);
+  EXPECT_EQ(mbm_transport().cursor, 0u);
   EXPECT_EQ(Request(h).countdown, 0);
   // Without a request in flight the handler only answers 0.
   Reply(9, 4, {7});
@@ -166,8 +169,8 @@ TEST_F(TransportTest, FourthTimeoutMarksTheSlaveFailedUntilTheTwentyFifthSweep) 
     ASSERT_EQ(CallsUntilSent(), 1) << k;  // the same request again
     Timeout();
     EXPECT_EQ(Timeouts(5), k);
-    EXPECT_EQ(mbm_cursor, 0u);
-    EXPECT_EQ(mbm_busy, 0u);
+    EXPECT_EQ(mbm_transport().cursor, 0u);
+    EXPECT_EQ(mbm_transport().busy, 0u);
   }
   ASSERT_EQ(CallsUntilSent(), 1);
   Timeout();
@@ -175,20 +178,20 @@ TEST_F(TransportTest, FourthTimeoutMarksTheSlaveFailedUntilTheTwentyFifthSweep) 
   EXPECT_NE(SlaveStatus(5) & MBM_STATUS_FAILED, 0);
   EXPECT_EQ(Timeouts(5), 3);
   EXPECT_EQ(Request(h).countdown, 1);
-  EXPECT_EQ(mbm_cursor, 1u);
+  EXPECT_EQ(mbm_transport().cursor, 1u);
 
   // Skipped while failed; sent again in the sweep that clears the mark.
   int calls = 0;
-  while (mbm_busy == 0 && calls < 100) {
+  while (mbm_transport().busy == 0 && calls < 100) {
     mbm_next_request();
     ++calls;
-    if (mbm_busy == 0) {
+    if (mbm_transport().busy == 0) {
       ASSERT_NE(SlaveStatus(5) & MBM_STATUS_FAILED, 0) << calls;
     }
   }
-  ASSERT_EQ(mbm_busy, 1u);
+  ASSERT_EQ(mbm_transport().busy, 1u);
   EXPECT_GT(calls, 10);
-  EXPECT_EQ(mbm_sweep_count, 0);
+  EXPECT_EQ(mbm_transport().sweep_count, 0);
   EXPECT_EQ(SlaveStatus(5) & MBM_STATUS_FAILED, 0);
   // The count stayed at 3: one more timeout fails the slave again.
   Timeout();
@@ -208,8 +211,8 @@ TEST_F(TransportTest, WritesGoOutOnlyWithAValuePending) {
 
   mbm_request_write_value(h, 0x8001);
   ASSERT_GE(CallsUntilSent(), 1);
-  EXPECT_EQ(mbm_tx_data[0], 0x8001);
-  EXPECT_EQ(mbm_cur_function, 6);
+  EXPECT_EQ(mbm_transport().tx_data[0], 0x8001);
+  EXPECT_EQ(mbm_transport().cur_function, 6);
   Reply(3, 6, {});
   EXPECT_EQ(Request(h).write_pending, 0);
   EXPECT_EQ(Request(h).countdown, 0);
@@ -228,8 +231,8 @@ TEST_F(TransportTest, RequestsThatCannotBeSentDoNotStallTheLine) {
   DueRead(3, 1, 0);
   const uint32_t h = DueRead(3, 1, 4);
   ASSERT_EQ(CallsUntilSent(), 1);
-  EXPECT_EQ(mbm_cursor, h);
-  EXPECT_EQ(mbm_cur_slave, 4);
+  EXPECT_EQ(mbm_transport().cursor, h);
+  EXPECT_EQ(mbm_transport().cur_slave, 4);
   Reply(4, 3, {1});
   mbm_table_set_countdown(h, 50);
   EXPECT_EQ(CallsUntilSent(30), -1);
