@@ -1,24 +1,28 @@
 #include "modbus_master/mbm_table.h"
 
-mbm_request mbm_requests[MBM_REQUEST_COUNT] = {};
 const uint8_t mbm_poll_intervals[MBM_POLL_INTERVAL_COUNT] = {100, 25, 10, 5, 1};
 const uint32_t mbm_baud_rates[MBM_BAUD_RATE_COUNT] = {115200, 57600, 38400, 19200, 9600, 4800, 2400};
-uint8_t mbm_slave_status[MBM_SLAVE_COUNT] = {};
 
 namespace {
 
+mbm_table_state state = {};
+
+// The request in a slot, used or free, or null for a slot out of range.
+mbm_request* Slot(uint32_t slot) { return slot < MBM_REQUEST_COUNT ? &state.requests[slot] : nullptr; }
+
 // The request behind a handle, or null for a handle out of range or a free slot.
 mbm_request* UsedRequest(uint32_t handle) {
-  if (handle >= MBM_REQUEST_COUNT) return nullptr;
-  mbm_request* r = &mbm_requests[handle];
-  return r->used != 0 ? r : nullptr;
+  mbm_request* r = Slot(handle);
+  return r != nullptr && r->used != 0 ? r : nullptr;
 }
 
 }  // namespace
 
+const mbm_table_state& mbm_table() { return state; }
+
 int32_t mbm_request_add(uint8_t function, uint8_t words) {
   for (uint32_t slot = 0; slot < MBM_REQUEST_COUNT; ++slot) {
-    mbm_request& r = mbm_requests[slot];
+    mbm_request& r = state.requests[slot];
     if (r.used != 0) continue;
     r.slave = 1;
     r.reg = 0;
@@ -92,6 +96,24 @@ int32_t mbm_request_write_value(uint32_t handle, uint16_t value) {
 
 int32_t mbm_slave_is_online(uint8_t address, uint8_t* online) {
   if (address < MBM_FIRST_SLAVE || address > MBM_LAST_SLAVE || online == nullptr) return -1;
-  *online = mbm_slave_status[address - 1] & MBM_STATUS_ONLINE;
+  *online = state.slave_status[address - 1] & MBM_STATUS_ONLINE;
   return 0;
 }
+
+void mbm_table_set_countdown(uint32_t slot, uint8_t countdown) {
+  if (mbm_request* r = Slot(slot)) r->countdown = countdown;
+}
+
+void mbm_table_store_value(uint32_t slot, uint32_t value) {
+  if (mbm_request* r = Slot(slot)) r->value = value;
+}
+
+void mbm_table_clear_write_pending(uint32_t slot) {
+  if (mbm_request* r = Slot(slot)) r->write_pending = 0;
+}
+
+void mbm_table_set_slave_status(uint8_t address, uint8_t status) {
+  if (address >= MBM_FIRST_SLAVE && address <= MBM_LAST_SLAVE) state.slave_status[address - 1] = status;
+}
+
+void mbm_table_reset_for_test() { state = {}; }

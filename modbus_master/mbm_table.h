@@ -36,11 +36,16 @@ struct mbm_request {
   uint8_t write_pending;  // 1 while a value waits to be written
 };
 
-extern mbm_request mbm_requests[MBM_REQUEST_COUNT];
 extern const uint8_t mbm_poll_intervals[MBM_POLL_INTERVAL_COUNT];
 extern const uint32_t mbm_baud_rates[MBM_BAUD_RATE_COUNT];
-// Status of slave address a (1..247) at index a - 1.
-extern uint8_t mbm_slave_status[MBM_SLAVE_COUNT];
+
+// Written only by mbm_table.cpp: by the request operations below and by the
+// writers the transport calls.
+struct mbm_table_state {
+  mbm_request requests[MBM_REQUEST_COUNT];  // slot n answers to handle n
+  uint8_t slave_status[MBM_SLAVE_COUNT];    // status of slave address a (1..247) at index a - 1
+};
+const mbm_table_state& mbm_table();
 
 // Every operation that takes a handle answers -1 and changes nothing for a
 // handle of 100 or more or a free slot; 0 on success.
@@ -65,3 +70,13 @@ int32_t mbm_request_write_value(uint32_t handle, uint16_t value);
 // -1 for address 0, above 247 or a null out argument (out untouched);
 // otherwise *online = 1 or 0 and 0.
 int32_t mbm_slave_is_online(uint8_t address, uint8_t* online);
+
+// Writers for the transport. A slot of 100 or more or an address outside
+// 1..247 is ignored; a free slot is written like a used one.
+void mbm_table_set_countdown(uint32_t slot, uint8_t countdown);
+void mbm_table_store_value(uint32_t slot, uint32_t value);  // a read's reply value
+void mbm_table_clear_write_pending(uint32_t slot);           // the value was written
+void mbm_table_set_slave_status(uint8_t address, uint8_t status);
+
+// Every slot and slave status back to zero, as at load.
+void mbm_table_reset_for_test();

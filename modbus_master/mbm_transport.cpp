@@ -2,17 +2,9 @@
 
 #include "modbus_master/mbm_table.h"
 
-uint32_t mbm_cursor = 0;
-uint32_t mbm_busy = 0;
-uint8_t mbm_cur_slave = 0;
-uint8_t mbm_cur_function = 0;
-uint8_t mbm_sweep_count = 0;
-uint32_t mbm_frame_gap_ms = 0;
-uint16_t mbm_tx_data[MBM_TX_DATA_WORDS] = {};
-uint8_t mbm_tx_buffer[MBM_TX_BUFFER_BYTES] = {};
-uint8_t* mbm_tx_buffer_ptr = nullptr;
-
 namespace {
+
+mbm_transport_state state = {};
 
 const char kBanner[] = "Modbus master v1 - mdobus library for OrtaviMaster\r\n";
 
@@ -22,9 +14,9 @@ constexpr uint8_t kTimeoutsBeforeFail = 3;   // a further timeout marks the slav
 constexpr uint8_t kSweepsPerFailedClear = 25;
 
 // Status byte of a slave address, or null outside 1..247.
-uint8_t* SlaveStatus(uint8_t address) {
+const uint8_t* SlaveStatus(uint8_t address) {
   if (address < MBM_FIRST_SLAVE || address > MBM_LAST_SLAVE) return nullptr;
-  return &mbm_slave_status[address - 1];
+  return &mbm_table().slave_status[address - 1];
 }
 
 // A slave may be asked while it is online or not marked failed. Addresses
@@ -46,126 +38,129 @@ bool Due(const mbm_request& r) {
   return mbm_is_read_function(r.function) && SlaveReachable(r.slave);
 }
 
-void AdvanceCursor() { mbm_cursor = mbm_cursor < MBM_REQUEST_COUNT - 1 ? mbm_cursor + 1 : 0; }
+void AdvanceCursor() { state.cursor = state.cursor < MBM_REQUEST_COUNT - 1 ? state.cursor + 1 : 0; }
 
 uint32_t ReplyWord(const mbm_reply& reply, uint32_t k) {
   return reply.data != nullptr && k < reply.count ? reply.data[k] : 0u;
 }
 
-void StoreReadValue(mbm_request& r, const mbm_reply& reply) {
-  if (r.function == 1 || r.function == 2 || r.words != 2) {
-    r.value = ReplyWord(reply, 0);
-  } else {
-    r.value = ReplyWord(reply, 0) * 65536u + ReplyWord(reply, 1);
-  }
+uint32_t ReadValue(const mbm_request& r, const mbm_reply& reply) {
+  if (r.function == 1 || r.function == 2 || r.words != 2) return ReplyWord(reply, 0);
+  return ReplyWord(reply, 0) * 65536u + ReplyWord(reply, 1);
 }
 
 void HandleReply(const mbm_reply& reply) {
   const bool exception = (reply.function & kExceptionBit) != 0;
-  if (mbm_cursor < MBM_REQUEST_COUNT) {
-    mbm_request& r = mbm_requests[mbm_cursor];
-    if (mbm_is_write_function(r.function)) {
-      if (exception) {
-        r.countdown = kExceptionWait;
-      } else {
-        r.write_pending = 0;
-        r.countdown = 0;
-      }
-    } else if (exception) {
-      r.countdown = kExceptionWait;
+  const uint32_t slot = state.cursor;
+  if (slot < MBM_REQUEST_COUNT) {
+    const mbm_request& r = mbm_table().requests[slot];
+    if (exception) {
+      mbm_table_set_countdown(slot, kExceptionWait);
+    } else if (mbm_is_write_function(r.function)) {
+      mbm_table_clear_write_pending(slot);
+      mbm_table_set_countdown(slot, 0);
     } else {
-      StoreReadValue(r, reply);
-      r.countdown = PollCountdown(r.interval);
+      mbm_table_store_value(slot, ReadValue(r, reply));
+      mbm_table_set_countdown(slot, PollCountdown(r.interval));
     }
   }
-  if (uint8_t* s = SlaveStatus(mbm_cur_slave)) {
-    *s = static_cast<uint8_t>((*s | MBM_STATUS_ONLINE) & ~MBM_STATUS_TIMEOUT_MASK);
+  if (const uint8_t* s = SlaveStatus(state.cur_slave)) {
+    mbm_table_set_slave_status(state.cur_slave,
+                               static_cast<uint8_t>((*s | MBM_STATUS_ONLINE) & ~MBM_STATUS_TIMEOUT_MASK));
   }
   AdvanceCursor();
 }
 
 void HandleTimeout() {
-  uint8_t* s = SlaveStatus(mbm_cur_slave);
+  const uint8_t* s = SlaveStatus(state.cur_slave);
   if (s == nullptr) return;
   const uint8_t timeouts = static_cast<uint8_t>(*s >> MBM_STATUS_TIMEOUT_SHIFT);
   if (timeouts >= kTimeoutsBeforeFail) {
-    *s = static_cast<uint8_t>((*s & ~MBM_STATUS_ONLINE) | MBM_STATUS_FAILED);
-    if (mbm_cursor < MBM_REQUEST_COUNT) {
-      mbm_request& r = mbm_requests[mbm_cursor];
-      r.countdown = PollCountdown(r.interval);
+    mbm_table_set_slave_status(state.cur_slave, static_cast<uint8_t>((*s & ~MBM_STATUS_ONLINE) | MBM_STATUS_FAILED));
+    if (state.cursor < MBM_REQUEST_COUNT) {
+      mbm_table_set_countdown(state.cursor, PollCountdown(mbm_table().requests[state.cursor].interval));
     }
     AdvanceCursor();
   } else {
     // The cursor stays: the next scheduler call sends the same request again.
-    *s = static_cast<uint8_t>((*s & ~MBM_STATUS_TIMEOUT_MASK) | ((timeouts + 1) << MBM_STATUS_TIMEOUT_SHIFT));
+    mbm_table_set_slave_status(
+        state.cur_slave,
+        static_cast<uint8_t>((*s & ~MBM_STATUS_TIMEOUT_MASK) | ((timeouts + 1) << MBM_STATUS_TIMEOUT_SHIFT)));
   }
 }
 
 }  // namespace
 
+const mbm_transport_state& mbm_transport() { return state; }
+
 const char* mbm_init(uint16_t baud_index, uint16_t, uint16_t, uint16_t, int32_t clear) {
   const uint32_t baud = mbm_baud_rates[baud_index < MBM_BAUD_RATE_COUNT ? baud_index : MBM_BAUD_RATE_COUNT - 1];
   // Silent interval of 3.5 characters of 11 bits, in single precision, plus 1 ms.
   const float gap = 1.0f / static_cast<float>(baud) * 11.0f * 3.5f * 1000.0f + 1.0f;
-  mbm_frame_gap_ms = static_cast<uint32_t>(gap);
+  state.frame_gap_ms = static_cast<uint32_t>(gap);
   if (clear != 0) {
-    for (mbm_request& r : mbm_requests) r.used = 0;
+    for (uint32_t slot = 0; slot < MBM_REQUEST_COUNT; ++slot) mbm_request_remove(slot);
   }
-  for (uint8_t& s : mbm_slave_status) s = 0;
-  mbm_sweep_count = 0;
-  mbm_busy = 0;
-  mbm_cursor = 0;
-  mbm_tx_buffer_ptr = mbm_tx_buffer;
+  for (uint32_t a = MBM_FIRST_SLAVE; a <= MBM_LAST_SLAVE; ++a) mbm_table_set_slave_status(static_cast<uint8_t>(a), 0);
+  state.sweep_count = 0;
+  state.busy = 0;
+  state.cursor = 0;
+  state.tx_buffer_ptr = state.tx_buffer;
   return kBanner;
 }
 
 void mbm_next_request() {
-  if (mbm_busy == 1) return;
-  if (mbm_cursor == 0 && ++mbm_sweep_count >= kSweepsPerFailedClear) {
-    mbm_sweep_count = 0;
-    for (uint8_t& s : mbm_slave_status) s = static_cast<uint8_t>(s & ~MBM_STATUS_FAILED);
+  if (state.busy == 1) return;
+  if (state.cursor == 0 && ++state.sweep_count >= kSweepsPerFailedClear) {
+    state.sweep_count = 0;
+    for (uint32_t a = MBM_FIRST_SLAVE; a <= MBM_LAST_SLAVE; ++a) {
+      mbm_table_set_slave_status(static_cast<uint8_t>(a),
+                                 static_cast<uint8_t>(mbm_table().slave_status[a - 1] & ~MBM_STATUS_FAILED));
+    }
   }
-  while (mbm_cursor < MBM_REQUEST_COUNT) {
-    mbm_request& r = mbm_requests[mbm_cursor];
+  while (state.cursor < MBM_REQUEST_COUNT) {
+    const mbm_request& r = mbm_table().requests[state.cursor];
     if (r.used != 0) {
       if (r.countdown != 0) {
-        --r.countdown;
+        mbm_table_set_countdown(state.cursor, static_cast<uint8_t>(r.countdown - 1));
       } else if (Due(r)) {
         break;
       }
     }
-    ++mbm_cursor;
+    ++state.cursor;
   }
-  if (mbm_cursor >= MBM_REQUEST_COUNT) {
-    mbm_cursor = 0;  // end of the sweep: nothing selected in this call
+  if (state.cursor >= MBM_REQUEST_COUNT) {
+    state.cursor = 0;  // end of the sweep: nothing selected in this call
     return;
   }
-  const mbm_request& r = mbm_requests[mbm_cursor];
-  mbm_cur_slave = r.slave;
-  mbm_cur_function = r.function;
-  if (mbm_is_write_function(r.function)) mbm_tx_data[0] = static_cast<uint16_t>(r.value);
-  mbm_busy = 1;
+  const mbm_request& r = mbm_table().requests[state.cursor];
+  state.cur_slave = r.slave;
+  state.cur_function = r.function;
+  if (mbm_is_write_function(r.function)) state.tx_data[0] = static_cast<uint16_t>(r.value);
+  state.busy = 1;
 }
 
 int32_t mbm_on_reply(uint32_t event, const mbm_reply* reply) {
-  if (mbm_busy != 1) {
-    mbm_busy = 0;
+  if (state.busy != 1) {
+    state.busy = 0;
     return 0;
   }
   if (event == MBM_EVENT_REPLY) {
     // A reply that is not the awaited one leaves the request in flight.
-    if (reply == nullptr || reply->slave != mbm_cur_slave ||
-        (reply->function & 0x7F) != mbm_cur_function) {
+    if (reply == nullptr || reply->slave != state.cur_slave ||
+        (reply->function & 0x7F) != state.cur_function) {
       return 0;
     }
     HandleReply(*reply);
   } else if (event == MBM_EVENT_TIMEOUT) {
     HandleTimeout();
   }
-  mbm_busy = 0;
+  state.busy = 0;
   return 0;
 }
 
 void mbm_stub_no_arg() {}
 
 void mbm_stub_one_arg(uintptr_t) {}
+
+void mbm_transport_reset_for_test() { state = {}; }

@@ -19,15 +19,19 @@ struct mbm_reply {
   uint8_t slave;         // address of the answering slave
 };
 
-extern uint32_t mbm_cursor;        // slot the scheduler is at, 0..99
-extern uint32_t mbm_busy;          // 1 while a request is in flight
-extern uint8_t mbm_cur_slave;      // slave of the request in flight
-extern uint8_t mbm_cur_function;   // function code of the request in flight
-extern uint8_t mbm_sweep_count;    // sweeps since the failed marks were cleared
-extern uint32_t mbm_frame_gap_ms;  // silent interval of the line plus 1 ms
-extern uint16_t mbm_tx_data[MBM_TX_DATA_WORDS];
-extern uint8_t mbm_tx_buffer[MBM_TX_BUFFER_BYTES];
-extern uint8_t* mbm_tx_buffer_ptr;
+// Written only by mbm_transport.cpp: by mbm_init, mbm_next_request and mbm_on_reply.
+struct mbm_transport_state {
+  uint32_t cursor;                         // slot the scheduler is at, 0..99
+  uint32_t busy;                           // 1 while a request is in flight
+  uint8_t cur_slave;                       // slave of the request in flight
+  uint8_t cur_function;                    // function code of the request in flight
+  uint8_t sweep_count;                     // sweeps since the failed marks were cleared
+  uint32_t frame_gap_ms;                   // silent interval of the line plus 1 ms
+  uint16_t tx_data[MBM_TX_DATA_WORDS];     // data words of the frame to send; [0] the value of a write
+  uint8_t tx_buffer[MBM_TX_BUFFER_BYTES];  // room for the frame to send
+  uint8_t* tx_buffer_ptr;                  // start of tx_buffer once initialised, null before
+};
+const mbm_transport_state& mbm_transport();
 
 // Computes the frame gap for the baud rate index (an index outside 0..6 takes
 // the slowest rate), frees every slot when clear is not 0, clears every
@@ -43,3 +47,6 @@ int32_t mbm_on_reply(uint32_t event, const mbm_reply* reply);
 
 void mbm_stub_no_arg();
 void mbm_stub_one_arg(uintptr_t value);
+
+// Every field back to zero and tx_buffer_ptr to null, as at load.
+void mbm_transport_reset_for_test();

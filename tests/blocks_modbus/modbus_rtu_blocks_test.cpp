@@ -18,6 +18,7 @@ namespace {
 
 using namespace blocktest;
 using T = DspParameterType;
+using mbmtest::Request;
 
 enum RtuType : uint16_t {
   kCoilRead = 110,
@@ -38,13 +39,13 @@ std::unique_ptr<DspComponent> Make(uint16_t type) { return std::unique_ptr<DspCo
 bool SetInt(DspComponent& b, int32_t index, int32_t v) { return b.SetParameter(index, DspParameter(T::Int, v)); }
 bool SetFloat(DspComponent& b, int32_t index, float v) { return b.SetParameter(index, DspParameter(T::Float, v)); }
 
-void SetOnline(uint8_t slave) { mbm_slave_status[slave - 1] = MBM_STATUS_ONLINE; }
+void SetOnline(uint8_t slave) { mbm_table_set_slave_status(slave, MBM_STATUS_ONLINE); }
 
 // The value handed to the request since the last look, if any; clears the mark.
 std::optional<uint32_t> Sent(uint32_t handle) {
-  mbm_request& r = mbm_requests[handle];
+  const mbm_request& r = Request(handle);
   if (r.write_pending == 0) return std::nullopt;
-  r.write_pending = 0;
+  mbm_table_clear_write_pending(handle);
   return r.value;
 }
 
@@ -117,7 +118,7 @@ TEST_F(RtuBlockTest, EachBlockHasItsPortsParametersAndRequest) {
       continue;
     }
     ASSERT_EQ(mbmtest::UsedSlots(), 1) << s.type;
-    const mbm_request& r = mbm_requests[0];
+    const mbm_request& r = Request(0);
     EXPECT_EQ(r.function, s.function) << s.type;
     EXPECT_EQ(r.words, s.words) << s.type;
     EXPECT_EQ(r.slave, 1);
@@ -133,7 +134,7 @@ TEST_F(RtuBlockTest, WithoutTransportReadsGiveNothingAndStatusReportsOffline) {
   for (uint16_t type : {kCoilRead, kDiscreteInput, kInputReg, kHoldingRegRead, kInputReg32, kHoldingRegRead32}) {
     reads.push_back(Make(type));
   }
-  for (uint32_t h = 0; h < 6; ++h) mbm_requests[h].value = 0x3F800000;
+  for (uint32_t h = 0; h < 6; ++h) mbm_table_store_value(h, 0x3F800000);
   std::unique_ptr<DspComponent> status = Make(kDeviceStatus);
   for (int pass = 0; pass < 3; ++pass) {
     for (auto& b : reads) EXPECT_EQ(Evaluate0(*b), std::nullopt) << b->GetTypeId();
@@ -187,13 +188,13 @@ TEST_F(RtuBlockTest, OnlineReadsConvertTheRequestValue) {
     if (b->GetParameterCount() > 4) {
       ASSERT_TRUE(SetInt(*b, 4, c.param4));
     }
-    mbm_requests[0].value = c.value;
+    mbm_table_store_value(0, c.value);
     EXPECT_EQ(Evaluate0(*b), c.out) << c.type << " " << c.param3 << "/" << c.param4;
   }
   // A float pattern that is not a number comes out as a NaN.
   std::unique_ptr<DspComponent> b = Make(kInputReg32);
   ASSERT_TRUE(SetInt(*b, 4, 0));
-  mbm_requests[0].value = 0x7FC00000u;
+  mbm_table_store_value(0, 0x7FC00000u);
   const Value v = Evaluate0(*b);
   ASSERT_TRUE(v.has_value());
   EXPECT_TRUE(std::isnan(*v));
@@ -207,8 +208,8 @@ TEST_F(RtuBlockTest, OnlineReadsConvertTheRequestValue) {
 TEST_F(RtuBlockTest, AppliedParametersReachTheRequest) {
   std::unique_ptr<DspComponent> read = Make(kHoldingRegRead32);
   std::unique_ptr<DspComponent> write = Make(kHoldingRegWrite);
-  mbm_request& r = mbm_requests[0];
-  mbm_request& w = mbm_requests[1];
+  const mbm_request& r = Request(0);
+  const mbm_request& w = Request(1);
 
   EXPECT_TRUE(SetInt(*read, 0, 257));
   EXPECT_TRUE(SetInt(*read, 1, 0x12345));
@@ -254,7 +255,7 @@ TEST_F(RtuBlockTest, CoilWriteSendsChangesAtOnceAndResendsAfterThePeriod) {
     std::unique_ptr<DspComponent> b = Make(kCoilWrite);
     ASSERT_TRUE(SetFloat(*b, 3, c.seconds));
     EXPECT_EQ(SendingPasses(*b, 0, Repeat({1.0}, 15)), c.passes) << c.seconds;
-    EXPECT_EQ(mbm_requests[0].value, 1u);
+    EXPECT_EQ(Request(0).value, 1u);
   }
   // A changed value goes out in the pass it arrives; no value changes nothing.
   std::unique_ptr<DspComponent> b = Make(kCoilWrite);
@@ -309,7 +310,7 @@ TEST_F(RtuBlockTest, TriggerSendsOnItsRisingEdgeAndWhenThePeriodRunsOut) {
     std::unique_ptr<DspComponent> b = Make(kHoldingRegWrite);
     EXPECT_EQ(SendingPasses(*b, 0, {{10.0, 0.7}, {11.0, -1.0}, {12.0, 1.0}, {12.0, 0.0}, {14.0, 2.5}}),
               (std::vector<int>{2, 5}));
-    EXPECT_EQ(mbm_requests[0].value, 14u);
+    EXPECT_EQ(Request(0).value, 14u);
     // A changed value alone does not go out while the trigger has a value.
     EXPECT_EQ(SendingPasses(*b, 0, {{20.0, 1.0}, {21.0, 0.0}}), std::vector<int>{});
     // Without a trigger value the block acts as the coil write.
@@ -343,14 +344,15 @@ TEST_F(RtuBlockTest, BlocksBeyondTheHundredthGetNoRequestAndStayInert) {
   EXPECT_EQ(dynamic_cast<DspModbusRTUHoldingRegWrite&>(*extraWrite).GetRequestHandle(), MBM_NO_REQUEST);
 
   SetOnline(1);
-  for (uint32_t h = 0; h < 100; ++h) mbm_requests[h].value = h;
-  std::vector<uint8_t> before(sizeof mbm_requests);
-  std::memcpy(before.data(), mbm_requests, sizeof mbm_requests);
+  for (uint32_t h = 0; h < 100; ++h) mbm_table_store_value(h, h);
+  const mbm_request* requests = mbm_table().requests;
+  std::vector<uint8_t> before(sizeof(mbm_table_state::requests));
+  std::memcpy(before.data(), requests, before.size());
   EXPECT_TRUE(SetInt(*extraRead, 0, 5));
   EXPECT_TRUE(SetInt(*extraWrite, 1, 5));
   EXPECT_EQ(Evaluate0(*extraRead), std::nullopt);
   Evaluate(*extraWrite, {3.0});
-  EXPECT_EQ(std::memcmp(before.data(), mbm_requests, sizeof mbm_requests), 0);
+  EXPECT_EQ(std::memcmp(before.data(), requests, before.size()), 0);
   EXPECT_EQ(Evaluate0(*reads[42]), 42.0);
 
   // A slot freed later does not go to the block that missed out.
@@ -383,21 +385,21 @@ TEST_F(RtuProgramTest, LoadTakesSlotsInCreationOrderAndReloadFreesThemFirst) {
   for (int load = 0; load < 3; ++load) {
     Load(Program());
     ASSERT_EQ(mbmtest::UsedSlots(), 4) << load;
-    EXPECT_EQ(mbm_requests[0].function, 3);
-    EXPECT_EQ(mbm_requests[0].slave, 5);
-    EXPECT_EQ(mbm_requests[0].reg, 300);
-    EXPECT_EQ(mbm_requests[0].interval, 4);
-    EXPECT_EQ(mbm_requests[1].slave, 6);
-    EXPECT_EQ(mbm_requests[1].function, 15);  // the stored function code replaces 5
-    EXPECT_EQ(mbm_requests[2].function, 3);
-    EXPECT_EQ(mbm_requests[2].words, 2);
-    EXPECT_EQ(mbm_requests[3].function, 1);
-    EXPECT_EQ(mbm_requests[3].slave, 9);
+    EXPECT_EQ(Request(0).function, 3);
+    EXPECT_EQ(Request(0).slave, 5);
+    EXPECT_EQ(Request(0).reg, 300);
+    EXPECT_EQ(Request(0).interval, 4);
+    EXPECT_EQ(Request(1).slave, 6);
+    EXPECT_EQ(Request(1).function, 15);  // the stored function code replaces 5
+    EXPECT_EQ(Request(2).function, 3);
+    EXPECT_EQ(Request(2).words, 2);
+    EXPECT_EQ(Request(3).function, 1);
+    EXPECT_EQ(Request(3).slave, 9);
     Passes(2);
   }
   Load(ProgramBuilder().Circuit(0).Block(1, kCoilWrite));
   EXPECT_EQ(mbmtest::UsedSlots(), 1);
-  EXPECT_EQ(mbm_requests[0].function, 5);
+  EXPECT_EQ(Request(0).function, 5);
   LoadWords({0});
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
   Load(Program());
@@ -409,20 +411,20 @@ TEST_F(RtuProgramTest, EditCommandsFreeAndTakeSlots) {
   Load(Program());
   Select(0);
   Run(4, 1);  // delete block 1: slot 0
-  EXPECT_EQ(mbm_requests[0].used, 0);
+  EXPECT_EQ(Request(0).used, 0);
   EXPECT_EQ(mbmtest::UsedSlots(), 3);
   Run(1, 2, kInputReg32);  // an add with a taken id is refused and leaves no slot behind
   EXPECT_EQ(mbmtest::UsedSlots(), 3);
   Run(1, 9, kInputReg);  // a new block takes the first free slot
-  EXPECT_EQ(mbm_requests[0].used, 1);
-  EXPECT_EQ(mbm_requests[0].function, 4);
+  EXPECT_EQ(Request(0).used, 1);
+  EXPECT_EQ(Request(0).function, 4);
   EditValue(33);
   Run(10, 9, T::Int, 0);  // set the new block's slave address
-  EXPECT_EQ(mbm_requests[0].slave, 33);
+  EXPECT_EQ(Request(0).slave, 33);
   Run(4, 3);  // the status block owns nothing
   EXPECT_EQ(mbmtest::UsedSlots(), 4);
   Run(9, 1);  // clear circuit 1: slot 3
-  EXPECT_EQ(mbm_requests[3].used, 0);
+  EXPECT_EQ(Request(3).used, 0);
   Run(9, 0);
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
 }
@@ -439,7 +441,7 @@ TEST_F(RtuProgramTest, ValuesFlowBetweenUserVariablesAndRequests) {
   Load(p);
   dev_registers_user_var_set(7, 99);
   dev_registers_user_var_set(8, 500);
-  mbm_requests[0].value = 0xFFFF;  // signed read: -1
+  mbm_table_store_value(0, 0xFFFF);  // signed read: -1
   Pass();
   EXPECT_EQ(dev_registers_user_var_get(7), 99);  // slave offline: no value, nothing written
   EXPECT_EQ(Sent(1), std::optional<uint32_t>(500));

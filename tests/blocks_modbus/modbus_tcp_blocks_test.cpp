@@ -113,7 +113,7 @@ TEST_F(TcpBlockTest, EachBlockHasItsPortsParametersAndDefaultAddress) {
 }
 
 TEST_F(TcpBlockTest, OutputsNeverCarryAValueAndNothingLeavesTheBlock) {
-  mbm_slave_status[0] = MBM_STATUS_ONLINE;
+  mbm_table_set_slave_status(1, MBM_STATUS_ONLINE);
   for (uint16_t type : kTcpTypes) {
     std::unique_ptr<DspComponent> b = Make(type);
     ASSERT_TRUE(b->SetParameter(0, DspParameter(T::String, "10.0.0.7")));
@@ -127,7 +127,7 @@ TEST_F(TcpBlockTest, OutputsNeverCarryAValueAndNothingLeavesTheBlock) {
     }
   }
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
-  for (const mbm_request& r : mbm_requests) EXPECT_EQ(r.write_pending, 0);
+  for (const mbm_request& r : mbm_table().requests) EXPECT_EQ(r.write_pending, 0);
 }
 
 TEST_F(TcpBlockTest, AddressTextIsScannedLikeFourUnsignedNumbers) {

@@ -1,28 +1,26 @@
 #pragma once
 
-// Puts the Modbus master's tables and state back to their load-time values.
-#include <cstring>
+// Resets the Modbus master to its load-time state and reads its table.
+#include <cstdint>
 
 #include "modbus_master/modbus_master.h"
 
 namespace mbmtest {
 
+// Tables and state back to their load-time values.
 inline void ResetModbusMaster() {
-  std::memset(mbm_requests, 0, sizeof mbm_requests);
-  std::memset(mbm_slave_status, 0, sizeof mbm_slave_status);
-  std::memset(mbm_tx_data, 0, sizeof mbm_tx_data);
-  mbm_cursor = 0;
-  mbm_busy = 0;
-  mbm_cur_slave = 0;
-  mbm_cur_function = 0;
-  mbm_sweep_count = 0;
-  mbm_frame_gap_ms = 0;
-  mbm_tx_buffer_ptr = nullptr;
+  mbm_table_reset_for_test();
+  mbm_transport_reset_for_test();
 }
+
+inline const mbm_request& Request(uint32_t slot) { return mbm_table().requests[slot]; }
+
+// Status byte of slave address 1..247.
+inline uint8_t SlaveStatus(uint8_t address) { return mbm_table().slave_status[address - 1]; }
 
 inline int UsedSlots() {
   int n = 0;
-  for (const mbm_request& r : mbm_requests) n += r.used != 0;
+  for (const mbm_request& r : mbm_table().requests) n += r.used != 0;
   return n;
 }
 

@@ -10,8 +10,11 @@
 
 namespace {
 
+using mbmtest::Request;
+using mbmtest::SlaveStatus;
+
 uint8_t Timeouts(uint8_t address) {
-  return static_cast<uint8_t>(mbm_slave_status[address - 1] >> MBM_STATUS_TIMEOUT_SHIFT);
+  return static_cast<uint8_t>(SlaveStatus(address) >> MBM_STATUS_TIMEOUT_SHIFT);
 }
 
 class TransportTest : public ::testing::Test {
@@ -23,7 +26,7 @@ class TransportTest : public ::testing::Test {
   static int CallsUntilSent(int limit = 500) {
     for (int calls = 1; calls <= limit; ++calls) {
       mbm_next_request();
-      if (mbm_busy == 1) return calls;
+      if (mbm_transport().busy == 1) return calls;
     }
     return -1;
   }
@@ -39,7 +42,7 @@ class TransportTest : public ::testing::Test {
   static uint32_t DueRead(uint8_t function, uint8_t words, uint8_t slave) {
     const uint32_t h = static_cast<uint32_t>(mbm_request_add(function, words));
     mbm_request_set_slave(h, slave);
-    mbm_requests[h].countdown = 0;
+    mbm_table_set_countdown(h, 0);
     return h;
   }
 
@@ -50,32 +53,35 @@ TEST_F(TransportTest, InitComputesTheFrameGapAndClearsTheState) {
   const uint32_t gaps[] = {1, 1, 2, 3, 5, 9, 17};
   for (uint16_t index = 0; index < 7; ++index) {
     mbm_init(index, 0, 0, 0, 0);
-    EXPECT_EQ(mbm_frame_gap_ms, gaps[index]) << index;
+    EXPECT_EQ(mbm_transport().frame_gap_ms, gaps[index]) << index;
   }
   mbm_init(7, 0, 0, 0, 0);  // outside the table: the slowest rate
-  EXPECT_EQ(mbm_frame_gap_ms, 17u);
+  EXPECT_EQ(mbm_transport().frame_gap_ms, 17u);
   mbm_init(0xFFFF, 0, 0, 0, 0);
-  EXPECT_EQ(mbm_frame_gap_ms, 17u);
+  EXPECT_EQ(mbm_transport().frame_gap_ms, 17u);
 
-  ASSERT_EQ(mbm_request_add(3, 1), 0);
-  mbm_requests[0].value = 42;
-  mbm_slave_status[9] = 0xFF;
-  mbm_cursor = 7;
-  mbm_busy = 1;
-  mbm_sweep_count = 20;
+  // Two due reads of slave 10: the first answered with 42, the second in flight.
+  DueRead(3, 1, 10);
+  DueRead(3, 1, 10);
+  ASSERT_EQ(CallsUntilSent(), 1);
+  Reply(10, 3, {42});
+  ASSERT_EQ(CallsUntilSent(), 1);
+  ASSERT_EQ(mbm_transport().cursor, 1u);
+  ASSERT_EQ(mbm_transport().sweep_count, 1);
+  mbm_table_set_slave_status(10, 0xFF);
   mbm_init(4, 1, 2, 3, 0);
-  EXPECT_EQ(mbm_requests[0].used, 1);  // no clear flag: requests stay
-  EXPECT_EQ(mbm_slave_status[9], 0);
-  EXPECT_EQ(mbm_cursor, 0u);
-  EXPECT_EQ(mbm_busy, 0u);
-  EXPECT_EQ(mbm_sweep_count, 0);
-  EXPECT_EQ(mbm_tx_buffer_ptr, mbm_tx_buffer);
+  EXPECT_EQ(Request(0).used, 1);  // no clear flag: requests stay
+  EXPECT_EQ(SlaveStatus(10), 0);
+  EXPECT_EQ(mbm_transport().cursor, 0u);
+  EXPECT_EQ(mbm_transport().busy, 0u);
+  EXPECT_EQ(mbm_transport().sweep_count, 0);
+  EXPECT_EQ(mbm_transport().tx_buffer_ptr, mbm_transport().tx_buffer);
 
   const std::string banner = mbm_init(4, 0, 0, 0, 1);
   EXPECT_EQ(banner, "Modbus master v1 - mdobus library for OrtaviMaster\r\n");
-  EXPECT_EQ(mbm_frame_gap_ms, 5u);
+  EXPECT_EQ(mbm_transport().frame_gap_ms, 5u);
   EXPECT_EQ(mbmtest::UsedSlots(), 0);
-  EXPECT_EQ(mbm_requests[0].value, 42u);
+  EXPECT_EQ(Request(0).value, 42u);
   EXPECT_EQ(mbm_request_add(3, 1), 0);
 }
 
@@ -83,17 +89,17 @@ TEST_F(TransportTest, ReadsArePolledByTheirCountdownAndRepliesStoreTheValue) {
   const uint32_t h = static_cast<uint32_t>(mbm_request_add(3, 2));  // slot 0, countdown 10
   mbm_request_set_slave(h, 7);
   EXPECT_EQ(CallsUntilSent(), 11);  // due in the 11th sweep
-  EXPECT_EQ(mbm_cur_slave, 7);
-  EXPECT_EQ(mbm_cur_function, 3);
+  EXPECT_EQ(mbm_transport().cur_slave, 7);
+  EXPECT_EQ(mbm_transport().cur_function, 3);
   mbm_next_request();  // nothing happens while busy
-  EXPECT_EQ(mbm_cursor, 0u);
+  EXPECT_EQ(mbm_transport().cursor, 0u);
 
   Reply(7, 3, {0x1234, 0x5678});
-  EXPECT_EQ(mbm_busy, 0u);
-  EXPECT_EQ(mbm_requests[h].value, 0x12345678u);
-  EXPECT_EQ(mbm_requests[h].countdown, 10);
-  EXPECT_EQ(mbm_cursor, 1u);
-  EXPECT_EQ(mbm_slave_status[6], MBM_STATUS_ONLINE);
+  EXPECT_EQ(mbm_transport().busy, 0u);
+  EXPECT_EQ(Request(h).value, 0x12345678u);
+  EXPECT_EQ(Request(h).countdown, 10);
+  EXPECT_EQ(mbm_transport().cursor, 1u);
+  EXPECT_EQ(SlaveStatus(7), MBM_STATUS_ONLINE);
   uint8_t online = 0;
   EXPECT_EQ(mbm_slave_is_online(7, &online), 0);
   EXPECT_EQ(online, 1);
@@ -115,87 +121,87 @@ TEST_F(TransportTest, StoredValueDependsOnFunctionAndWordCount) {
   for (const Case& c : cases) {
     mbmtest::ResetModbusMaster();
     const uint32_t h = DueRead(c.function, c.words, 2);
-    mbm_requests[h].value = 0xDEADBEEF;
+    mbm_table_store_value(h, 0xDEADBEEF);
     ASSERT_EQ(CallsUntilSent(), 1);
     Reply(2, c.function, c.data);
-    EXPECT_EQ(mbm_requests[h].value, c.value) << int(c.function) << "/" << int(c.words);
+    EXPECT_EQ(Request(h).value, c.value) << int(c.function) << "/" << int(c.words);
   }
 }
 
 TEST_F(TransportTest, ExceptionAndForeignRepliesToARead) {
   const uint32_t h = DueRead(4, 1, 9);
-  mbm_requests[h].value = 555;
+  mbm_table_store_value(h, 555);
   ASSERT_EQ(CallsUntilSent(), 1);
 
   Reply(8, 4, {1});     // another slave
   Reply(9, 3, {1});     // another function
-  EXPECT_EQ(mbm_busy, 1u);
-  EXPECT_EQ(mbm_requests[h].value, 555u);
-  EXPECT_EQ(mbm_slave_status[8], 0);
+  EXPECT_EQ(mbm_transport().busy, 1u);
+  EXPECT_EQ(Request(h).value, 555u);
+  EXPECT_EQ(SlaveStatus(9), 0);
 
   Reply(9, 0x84, {2});  // exception to the awaited request
-  EXPECT_EQ(mbm_busy, 0u);
-  EXPECT_EQ(mbm_requests[h].value, 555u);
-  EXPECT_EQ(mbm_requests[h].countdown, 100);
-  EXPECT_EQ(mbm_slave_status[8], MBM_STATUS_ONLINE);
-  EXPECT_EQ(mbm_cursor, 1u);
+  EXPECT_EQ(mbm_transport().busy, 0u);
+  EXPECT_EQ(Request(h).value, 555u);
+  EXPECT_EQ(Request(h).countdown, 100);
+  EXPECT_EQ(SlaveStatus(9), MBM_STATUS_ONLINE);
+  EXPECT_EQ(mbm_transport().cursor, 1u);
 
   // A null reply never matches; any other event ends the request in flight untouched.
-  mbm_requests[h].countdown = 0;
+  mbm_table_set_countdown(h, 0);
   ASSERT_EQ(CallsUntilSent(), 2);
   EXPECT_EQ(mbm_on_reply(MBM_EVENT_REPLY, nullptr), 0);
-  EXPECT_EQ(mbm_busy, 1u);
+  EXPECT_EQ(mbm_transport().busy, 1u);
   EXPECT_EQ(mbm_on_reply(3, nullptr), 0);
-  EXPECT_EQ(mbm_busy, 0u);
-  EXPECT_EQ(mbm_cursor, 0u);
-  EXPECT_EQ(mbm_requests[h].countdown, 0);
+  EXPECT_EQ(mbm_transport().busy, 0u);
+  EXPECT_EQ(mbm_transport().cursor, 0u);
+  EXPECT_EQ(Request(h).countdown, 0);
   // Without a request in flight the handler only answers 0.
   Reply(9, 4, {7});
-  EXPECT_EQ(mbm_requests[h].value, 555u);
+  EXPECT_EQ(Request(h).value, 555u);
 }
 
 TEST_F(TransportTest, FourthTimeoutMarksTheSlaveFailedUntilTheTwentyFifthSweep) {
   const uint32_t h = DueRead(3, 1, 5);
   mbm_request_set_interval(h, 4);
-  mbm_requests[h].countdown = 0;
-  mbm_slave_status[4] = MBM_STATUS_ONLINE;
+  mbm_table_set_countdown(h, 0);
+  mbm_table_set_slave_status(5, MBM_STATUS_ONLINE);
   for (int k = 1; k <= 3; ++k) {
     ASSERT_EQ(CallsUntilSent(), 1) << k;  // the same request again
     Timeout();
     EXPECT_EQ(Timeouts(5), k);
-    EXPECT_EQ(mbm_cursor, 0u);
-    EXPECT_EQ(mbm_busy, 0u);
+    EXPECT_EQ(mbm_transport().cursor, 0u);
+    EXPECT_EQ(mbm_transport().busy, 0u);
   }
   ASSERT_EQ(CallsUntilSent(), 1);
   Timeout();
-  EXPECT_EQ(mbm_slave_status[4] & MBM_STATUS_ONLINE, 0);
-  EXPECT_NE(mbm_slave_status[4] & MBM_STATUS_FAILED, 0);
+  EXPECT_EQ(SlaveStatus(5) & MBM_STATUS_ONLINE, 0);
+  EXPECT_NE(SlaveStatus(5) & MBM_STATUS_FAILED, 0);
   EXPECT_EQ(Timeouts(5), 3);
-  EXPECT_EQ(mbm_requests[h].countdown, 1);
-  EXPECT_EQ(mbm_cursor, 1u);
+  EXPECT_EQ(Request(h).countdown, 1);
+  EXPECT_EQ(mbm_transport().cursor, 1u);
 
   // Skipped while failed; sent again in the sweep that clears the mark.
   int calls = 0;
-  while (mbm_busy == 0 && calls < 100) {
+  while (mbm_transport().busy == 0 && calls < 100) {
     mbm_next_request();
     ++calls;
-    if (mbm_busy == 0) {
-      ASSERT_NE(mbm_slave_status[4] & MBM_STATUS_FAILED, 0) << calls;
+    if (mbm_transport().busy == 0) {
+      ASSERT_NE(SlaveStatus(5) & MBM_STATUS_FAILED, 0) << calls;
     }
   }
-  ASSERT_EQ(mbm_busy, 1u);
+  ASSERT_EQ(mbm_transport().busy, 1u);
   EXPECT_GT(calls, 10);
-  EXPECT_EQ(mbm_sweep_count, 0);
-  EXPECT_EQ(mbm_slave_status[4] & MBM_STATUS_FAILED, 0);
+  EXPECT_EQ(mbm_transport().sweep_count, 0);
+  EXPECT_EQ(SlaveStatus(5) & MBM_STATUS_FAILED, 0);
   // The count stayed at 3: one more timeout fails the slave again.
   Timeout();
-  EXPECT_NE(mbm_slave_status[4] & MBM_STATUS_FAILED, 0);
+  EXPECT_NE(SlaveStatus(5) & MBM_STATUS_FAILED, 0);
   // Any reply brings it back online and clears the count, keeping the failed mark.
-  mbm_requests[h].countdown = 0;
-  mbm_slave_status[4] = static_cast<uint8_t>(mbm_slave_status[4] | MBM_STATUS_ONLINE);
+  mbm_table_set_countdown(h, 0);
+  mbm_table_set_slave_status(5, static_cast<uint8_t>(SlaveStatus(5) | MBM_STATUS_ONLINE));
   ASSERT_GE(CallsUntilSent(), 1);
   Reply(5, 3, {1});
-  EXPECT_EQ(mbm_slave_status[4], MBM_STATUS_ONLINE | MBM_STATUS_FAILED);
+  EXPECT_EQ(SlaveStatus(5), MBM_STATUS_ONLINE | MBM_STATUS_FAILED);
 }
 
 TEST_F(TransportTest, WritesGoOutOnlyWithAValuePending) {
@@ -205,18 +211,18 @@ TEST_F(TransportTest, WritesGoOutOnlyWithAValuePending) {
 
   mbm_request_write_value(h, 0x8001);
   ASSERT_GE(CallsUntilSent(), 1);
-  EXPECT_EQ(mbm_tx_data[0], 0x8001);
-  EXPECT_EQ(mbm_cur_function, 6);
+  EXPECT_EQ(mbm_transport().tx_data[0], 0x8001);
+  EXPECT_EQ(mbm_transport().cur_function, 6);
   Reply(3, 6, {});
-  EXPECT_EQ(mbm_requests[h].write_pending, 0);
-  EXPECT_EQ(mbm_requests[h].countdown, 0);
+  EXPECT_EQ(Request(h).write_pending, 0);
+  EXPECT_EQ(Request(h).countdown, 0);
   EXPECT_EQ(CallsUntilSent(20), -1);
 
   mbm_request_write_value(h, 9);
   ASSERT_GE(CallsUntilSent(), 1);
   Reply(3, 0x86, {});  // exception: the value stays pending, retried after 100 sweeps
-  EXPECT_EQ(mbm_requests[h].write_pending, 1);
-  EXPECT_EQ(mbm_requests[h].countdown, 100);
+  EXPECT_EQ(Request(h).write_pending, 1);
+  EXPECT_EQ(Request(h).countdown, 100);
 }
 
 TEST_F(TransportTest, RequestsThatCannotBeSentDoNotStallTheLine) {
@@ -225,10 +231,10 @@ TEST_F(TransportTest, RequestsThatCannotBeSentDoNotStallTheLine) {
   DueRead(3, 1, 0);
   const uint32_t h = DueRead(3, 1, 4);
   ASSERT_EQ(CallsUntilSent(), 1);
-  EXPECT_EQ(mbm_cursor, h);
-  EXPECT_EQ(mbm_cur_slave, 4);
+  EXPECT_EQ(mbm_transport().cursor, h);
+  EXPECT_EQ(mbm_transport().cur_slave, 4);
   Reply(4, 3, {1});
-  mbm_requests[h].countdown = 50;
+  mbm_table_set_countdown(h, 50);
   EXPECT_EQ(CallsUntilSent(30), -1);
   mbm_stub_no_arg();
   mbm_stub_one_arg(0);
