@@ -23,6 +23,17 @@ struct FlashImageState {
 
 FlashImageState image_state;
 
+// Gives a whole read buffer to `out`, or frees it when the read failed.
+bool HandOver(bool ok, uint8_t* data, size_t size, dev_flash_image_view* out) {
+  if (!ok) {
+    dev_heap_free(data);
+    return false;
+  }
+  out->data = data;
+  out->size = size;
+  return true;
+}
+
 #if defined(_WIN32)
 
 // Reads the whole disk file at `path` (in the ANSI code page); false for
@@ -52,13 +63,7 @@ bool ReadWholeFile(const char* path, dev_flash_image_view* out) {
     done += n;
   }
   CloseHandle(h);
-  if (!ok) {
-    dev_heap_free(data);
-    return false;
-  }
-  out->data = data;
-  out->size = size;
-  return true;
+  return HandOver(ok, data, size, out);
 }
 
 #else
@@ -87,13 +92,7 @@ bool ReadWholeFile(const char* path, dev_flash_image_view* out) {
     done += static_cast<size_t>(n);
   }
   close(fd);
-  if (!ok) {
-    dev_heap_free(data);
-    return false;
-  }
-  out->data = data;
-  out->size = size;
-  return true;
+  return HandOver(ok, data, size, out);
 }
 
 #endif
